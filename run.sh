@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The whole set-up on a fresh Debian 12 machine:
+#   ./run.sh play   install dependencies, build Release, start the game
+#   ./run.sh test   install dependencies, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+configure() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$1" "${@:2}"
+}
+
+case "${1:-}" in
+  play)
+    shift
+    scripts/install-deps.sh
+    configure Release
+    cmake --build build -j "$jobs"
+    exec build/purrade "$@"
+    ;;
+  test)
+    scripts/install-deps.sh
+    configure RelWithDebInfo
+    cmake --build build -j "$jobs"
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    ;;
+  *)
+    echo "usage: ./run.sh play [game flags] | ./run.sh test" >&2
+    exit 2
+    ;;
+esac

@@ -29,7 +29,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
+    // Never destroyed: objects torn down at exit still reach it.
+    static State& s = *new State;
     return s;
 }
 

@@ -31,7 +31,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
+    // Never destroyed: objects torn down at exit still reach it.
+    static State& s = *new State;
     if (!s.hooked) {
         s.hooked = true;
         World::AddResetHook([] { S().calls.clear(); });

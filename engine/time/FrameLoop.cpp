@@ -27,7 +27,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
+    // Never destroyed: objects torn down at exit still reach it.
+    static State& s = *new State;
     if (!s.resetHooked) {
         s.resetHooked = true;
         World::AddResetHook([] { Time::Reset(); });

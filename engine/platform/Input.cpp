@@ -1,56 +1,121 @@
 #include "engine/platform/Input.h"
 
+#include <deque>
+
 #include "engine/core/World.h"
 #include "engine/time/FrameLoop.h"
 
 namespace engine {
 
-bool Input::down_ = false, Input::held_ = false, Input::up_ = false, Input::back_ = false;
-Vector2 Input::position_{};
-bool Input::rawPressed_ = false, Input::rawBack_ = false;
-int Input::rawPresses_ = 0, Input::rawReleases_ = 0;
-Vector2 Input::rawPosition_{};
-
 namespace {
+
+// One button's edges. Raw changes queue up between frames and each frame takes one of them, so
+// nothing a player did between two frames is lost.
+struct Button {
+    struct Edge {
+        bool press;
+        Vector2 position;
+    };
+
+    bool rawPressed = false;
+    Vector2 rawPosition;
+    std::deque<Edge> pending;  // alternate press/release, the first opposite to `held`
+    bool down = false, held = false, up = false;
+    Vector2 position;
+
+    void Set(bool pressed, Vector2 at) {
+        rawPosition = at;
+        if (pressed == rawPressed) return;
+        rawPressed = pressed;
+        pending.push_back({pressed, at});
+        // A burst of taps within one frame would otherwise lag the button behind the player by
+        // many frames; drop whole taps from the middle, which keeps the order and the end state.
+        while (pending.size() > 4) pending.erase(pending.begin() + 1, pending.begin() + 3);
+    }
+
+    void BeginFrame() {
+        down = up = false;
+        if (pending.empty()) {
+            position = rawPosition;
+            return;
+        }
+        Edge e = pending.front();
+        pending.pop_front();
+        if (e.press) {
+            down = held = true;
+        } else {
+            up = true;
+            held = false;
+        }
+        // While more edges wait, report where this one happened, not where the pointer ended up.
+        position = pending.empty() ? rawPosition : e.position;
+    }
+};
+
+struct State {
+    Button pointer, back;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
 // Input is read first in every frame.
 [[maybe_unused]] const int kHook = [] {
     World::AddResetHook([] { Input::Reset(); });
-    return FrameLoop::AddHook(FramePhase::Input, [] { Input::BeginFrame(); }, -1000);
+    return FrameLoop::AddHook(
+        FramePhase::Input, [] { Input::BeginFrame(); }, -1000);
 }();
+
 }  // namespace
 
-void Input::SetPointer(bool pressed, Vector2 position) {
-    rawPosition_ = position;
-    if (pressed && !rawPressed_) ++rawPresses_;
-    if (!pressed && rawPressed_) ++rawReleases_;
-    rawPressed_ = pressed;
+bool Input::pointerDown() {
+    return S().pointer.down;
+}
+bool Input::pointerHeld() {
+    return S().pointer.held;
+}
+bool Input::pointerUp() {
+    return S().pointer.up;
+}
+Vector2 Input::pointerPosition() {
+    return S().pointer.position;
+}
+bool Input::backKeyDown() {
+    return S().back.down;
+}
+bool Input::backKeyHeld() {
+    return S().back.held;
+}
+bool Input::backKeyUp() {
+    return S().back.up;
 }
 
-void Input::PressBack() { rawBack_ = true; }
+void Input::SetPointer(bool pressed, Vector2 position) {
+    S().pointer.Set(pressed, position);
+}
+
+void Input::MovePointer(Vector2 position) {
+    S().pointer.rawPosition = position;
+}
+
+void Input::SetBack(bool pressed) {
+    S().back.Set(pressed, {});
+}
+
+void Input::PressBack() {
+    SetBack(true);
+    SetBack(false);
+}
 
 void Input::BeginFrame() {
-    // A press and release between two frames still shows as down in this frame and up in the next.
-    bool wasHeld = held_;
-    down_ = rawPresses_ > 0 && !wasHeld;
-    up_ = wasHeld && (rawReleases_ > 0 || !rawPressed_);
-    held_ = rawPressed_ || (down_ && rawReleases_ > 0);
-    if (down_ && rawReleases_ > 0 && rawPressed_ == false) {
-        // Quick tap: held this frame, released next frame.
-        rawReleases_ = 1;
-        rawPresses_ = 0;
-    } else {
-        rawPresses_ = rawReleases_ = 0;
-    }
-    position_ = rawPosition_;
-    back_ = rawBack_;
-    rawBack_ = false;
+    S().pointer.BeginFrame();
+    S().back.BeginFrame();
 }
 
 void Input::Reset() {
-    down_ = held_ = up_ = back_ = false;
-    rawPressed_ = rawBack_ = false;
-    rawPresses_ = rawReleases_ = 0;
-    position_ = rawPosition_ = {};
+    S() = State{};
 }
 
 }  // namespace engine

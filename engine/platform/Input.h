@@ -5,30 +5,28 @@ namespace engine {
 
 // The primary pointer (mouse or first touch) and the back key, as seen this frame. A backend or
 // the scripted input of headless runs sets the raw state before the frame; the frame loop's input
-// phase turns it into the per-frame edges.
+// phase turns it into the per-frame edges. Every press and release between two frames is kept, so
+// a quick tap still shows a down in one frame and an up in a later one.
 class Input {
 public:
-    static bool pointerDown() { return down_; }  // went down this frame
-    static bool pointerHeld() { return held_; }
-    static bool pointerUp() { return up_; }  // went up this frame
+    static bool pointerDown();  // went down this frame
+    static bool pointerHeld();
+    static bool pointerUp();  // went up this frame
     // Screen pixels, origin at the bottom left, y up.
-    static Vector2 pointerPosition() { return position_; }
-    static bool backKeyDown() { return back_; }
+    static Vector2 pointerPosition();
+    static bool backKeyDown();  // went down this frame
+    static bool backKeyHeld();
+    static bool backKeyUp();  // went up this frame
 
     // Raw state from the backend, applied at the next frame's input phase.
     static void SetPointer(bool pressed, Vector2 position);
-    static void PressBack();
+    static void MovePointer(Vector2 position);  // keeps the pressed state
+    static void SetBack(bool pressed);
+    static void PressBack();  // a press and release of the back key
 
     // Called by the frame loop's input phase.
     static void BeginFrame();
     static void Reset();
-
-private:
-    static bool down_, held_, up_, back_;
-    static Vector2 position_;
-    static bool rawPressed_, rawBack_;
-    static int rawPresses_, rawReleases_;  // edges seen since the last frame, so quick taps count
-    static Vector2 rawPosition_;
 };
 
 }  // namespace engine

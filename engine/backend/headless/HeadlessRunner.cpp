@@ -1,0 +1,65 @@
+#include "engine/backend/headless/HeadlessRunner.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/RunReport.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+
+namespace engine {
+
+void HeadlessRunner::StepFrame() {
+    ++frame_;
+    if (script_) script_->Apply(frame_);
+    FrameLoop::Step(kFrameTime);
+}
+
+int HeadlessRunner::Run(int frames) {
+    int ran = 0;
+    while (ran < frames && !Platform::quitRequested()) {
+        StepFrame();
+        ++ran;
+    }
+    return ran;
+}
+
+int HeadlessRunner::Main(const LaunchOptions& options) {
+    HeadlessRunner runner;
+    if (!options.script.empty()) {
+        auto script = ScriptedInput::Load(options.script);
+        if (!script) return kExitUsage;
+        runner.SetScript(std::move(*script));
+    }
+
+    const std::string start = options.scene.empty() ? "Logo" : options.scene;
+    if (SceneManager::CanLoad(start)) {
+        SceneManager::LoadSceneNow(start);
+    } else {
+        Log::Error("Start scene '" + start + "' cannot be loaded: running an empty scene");
+        SceneManager::SceneForNewObjects();
+    }
+
+    int exit = kExitOk;
+    runner.Run(options.frames.value_or(kFrameGuard));
+    if (!options.frames && !Platform::quitRequested()) {
+        Log::Error("Headless run stopped after " + std::to_string(runner.frame()) + " frames without a quit");
+        exit = kExitFailed;
+    }
+
+    if (!Prefs::Save()) exit = kExitFailed;
+    if (!options.report.empty()) {
+        // Last, so the game's collectors have run and their error lines are counted.
+        RunReport::AddCollector([&runner] {
+            RunReport::Set("scene", SceneManager::activeSceneName());
+            RunReport::Set("frames", runner.frame());
+            RunReport::Set("seed", Random::seed());
+            RunReport::Set("errors", Log::errorCount());
+        });
+        if (!RunReport::Write(options.report)) exit = kExitFailed;
+    }
+    return exit;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+
+#include "engine/backend/headless/ScriptedInput.h"
+#include "engine/platform/LaunchOptions.h"
+
+namespace engine {
+
+// Deterministic stepping: fixed 1/60 s frames through the frame loop, input from a script, no
+// window and no sound.
+class HeadlessRunner {
+public:
+    static constexpr double kFrameTime = 1.0 / 60.0;
+    // A run without --frames ends when the game asks to quit; this guard (an hour of frames) ends
+    // a run that never does, with an error.
+    static constexpr int kFrameGuard = 60 * 60 * 60;
+
+    // Exit codes of the runner.
+    static constexpr int kExitOk = 0, kExitFailed = 1, kExitUsage = 2;
+
+    void SetScript(ScriptedInput script) { script_ = std::move(script); }
+    // Feeds the input due for the next frame, then steps it.
+    void StepFrame();
+    // Steps until `frames` more frames have run or quitting was asked for; returns how many ran.
+    int Run(int frames);
+    int frame() const { return frame_; }  // frames run so far
+
+    // The headless program after the options are applied: start scene, script, frames, then the
+    // preferences are saved and the report written. Returns the exit code.
+    static int Main(const LaunchOptions& options);
+
+private:
+    std::optional<ScriptedInput> script_;
+    int frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/headless/ScriptedInput.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/RunReport.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a callback in every Update, where game code reads input.
+class Probe : public Behaviour {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+std::string Point(Vector2 p) {
+    return std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
+}
+
+// One line per frame in which something happened: "frame edges [position]".
+std::string Edges() {
+    std::string pointer = std::string(Input::pointerDown() ? "D" : "") + (Input::pointerHeld() ? "H" : "") +
+                          (Input::pointerUp() ? "U" : "");
+    std::string back = std::string(Input::backKeyDown() ? "b" : "") + (Input::backKeyUp() ? "^" : "");
+    std::string frame = std::to_string(Time::frameCount());
+    if (!pointer.empty()) return frame + " " + pointer + " " + Point(Input::pointerPosition());
+    if (!back.empty()) return frame + " " + back;
+    return "";
+}
+
+class ScriptedRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        Log::ResetCounters();
+        dir = fs::temp_directory_path() /
+              ("purrade-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Platform::SetDataPath((dir / "data").string());
+    }
+    void TearDown() override {
+        ScriptedInput::SetTapResolver(nullptr);
+        World::Reset();
+        fs::remove_all(dir);
+    }
+    // A start scene holding a probe that runs `update` every frame.
+    void StartScene(const std::string& name, std::function<void()> update) {
+        SceneManager::RegisterScene(name, [update](Scene&) {
+            GameObject::Create("probe")->AddComponent<Probe>()->onUpdate = update;
+            return true;
+        });
+    }
+    std::string Write(const std::string& file, const std::string& text) {
+        std::ofstream(dir / file, std::ios::binary) << text;
+        return (dir / file).string();
+    }
+    fs::path dir;
+};
+
+TEST_F(ScriptedRun, BadScriptsNameFileLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* expected;  // after "Bad script s.json:"
+    };
+    const Case cases[] = {
+        {"{\"frame\": 1}", "1:1: a script is a list of events"},
+        {"[\n {\"frame\": 1,\n  \"press\": [1 2]}]", "3:15: not valid JSON"},
+        {"[{\"frame\": 1, \"press\": [1, 2]},\n {\"frame\": 0, \"press\": [1, 2]}]", "2:2: frame must be"},
+        {"[{\"frame\": 1.5, \"back\": true}]", "1:2: frame must be"},
+        {"[{\"press\": [1, 2]}]", "1:2: frame must be"},
+        {"[\n  {\"frame\": 3, \"tap\": \"\"}\n]", "2:3: tap needs an object name"},
+        {"[{\"frame\": 1, \"pres\": [1, 2]}]", "1:2: unknown key 'pres'"},
+        {"[{\"frame\": 1, \"press\": [1, 2], \"release\": [1, 2]}]", "1:2: an event has one of"},
+        {"[{\"frame\": 1}]", "1:2: an event needs one of"},
+        {"[{\"frame\": 1, \"press\": [1]}]", "1:2: press needs a point"},
+        {"[{\"frame\": 1, \"release\": \"here\"}]", "1:2: release needs a point"},
+        {"[{\"frame\": 1, \"swipe\": {\"from\": [0, 0], \"to\": [1, 1]}}]", "1:2: swipe frames"},
+        {"[{\"frame\": 1, \"swipe\": {\"from\": [0, 0], \"to\": [1, 1], \"frames\": 0}}]",
+         "1:2: swipe frames"},
+        {"[{\"frame\": 1, \"swipe\": {\"from\": [0, 0], \"frames\": 2}}]", "1:2: swipe needs points"},
+        {"[{\"frame\": 1, \"swipe\": {\"from\": [0, 0], \"to\": [1, 1], \"frames\": 1000000000}}]",
+         "1:2: swipe frames"},
+        {"[{\"frame\": 1, \"swipe\": {\"from\": [0, 0], \"to\": [1, 1], \"frames\": 2, \"x\": 1}}]",
+         "1:2: unknown swipe key 'x'"},
+        {"[{\"frame\": 1, \"back\": \"yes\"}]", "1:2: back must be"},
+        {"[3]", "1:2: an event must be an object"},
+        // Brackets and commas inside names do not confuse the position of the next event.
+        {"[{\"frame\": 1, \"tap\": \"a]b,{\\\"\"},  {\"frame\": 0, \"back\": true}]", "1:35: frame must be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log::Capture capture;
+        EXPECT_FALSE(ScriptedInput::Parse(c.text, "s.json"));
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_EQ(capture.errors()[0].rfind(std::string("Bad script s.json:") + c.expected, 0), 0u)
+            << capture.errors()[0];
+    }
+
+    Log::Capture capture;
+    EXPECT_FALSE(ScriptedInput::Load((dir / "missing.json").string()));
+    ASSERT_EQ(capture.errors().size(), 1u);
+    EXPECT_NE(capture.errors()[0].find("missing.json"), std::string::npos);
+}
+
+TEST_F(ScriptedRun, EventsShowAsInputEdgesOnTheirFrames) {
+    ScriptedInput::SetTapResolver([](const std::string& name) -> std::optional<Vector2> {
+        if (name == "Canvas/Button") return Vector2{100, 200};
+        return std::nullopt;
+    });
+    auto script = ScriptedInput::Parse(R"([
+        {"frame": 16, "tap": "Missing"},
+        {"frame": 2, "tap": "Canvas/Button"},
+        {"frame": 5, "swipe": {"from": [0, 0], "to": [30, 60], "frames": 3}},
+        {"frame": 12, "back": true},
+        {"frame": 14, "press": [5, 5]},
+        {"frame": 14, "release": [6, 6]},
+        {"frame": 17, "press": [1, 1]},
+        {"frame": 18, "move": [2, 3]},
+        {"frame": 19, "release": [4, 4]}
+    ])",
+                                       "s.json");
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->lastFrame(), 19);
+
+    std::vector<std::string> seen;
+    StartScene("Probe", [&] {
+        std::string e = Edges();
+        if (!e.empty()) seen.push_back(e);
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Probe"));
+    HeadlessRunner runner;
+    runner.SetScript(std::move(*script));
+    Log::Capture capture;
+    EXPECT_EQ(runner.Run(20), 20);
+
+    const std::vector<std::string> expected = {
+        "2 DH 100,200", "3 U 100,200",                                         // tap
+        "5 DH 0,0",     "6 H 10,20",   "7 H 20,40", "8 H 30,60", "9 U 30,60",  // swipe over 3 frames
+        "12 b",         "13 ^",                                                // back key
+        "14 DH 5,5",    "15 U 6,6",                 // press and release in one frame
+        "17 DH 1,1",    "18 H 2,3",    "19 U 4,4",  // 16: "Missing" found no object
+    };
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(capture.errors().size(), 1u);
+    EXPECT_NE(capture.errors()[0].find("Missing"), std::string::npos);
+    EXPECT_TRUE(runner.Run(0) == 0);
+
+    // Without a resolver a tap is one error line and no press.
+    ScriptedInput::SetTapResolver(nullptr);
+    auto tap = ScriptedInput::Parse(R"([{"frame": 21, "tap": "Canvas/Button"}])", "t.json");
+    ASSERT_TRUE(tap);
+    runner.SetScript(std::move(*tap));
+    seen.clear();
+    capture.Clear();
+    runner.Run(3);
+    EXPECT_EQ(seen, std::vector<std::string>{});
+    ASSERT_EQ(capture.errors().size(), 1u);
+    EXPECT_NE(capture.errors()[0].find("resolver"), std::string::npos);
+}
+
+TEST_F(ScriptedRun, MainRunsTheStartSceneAndWritesTheReport) {
+    int frames = 0;
+    StartScene("Start", [&] {
+        if (++frames == 1) Prefs::SetInt("Device", 2);
+        if (frames == 4) Platform::Quit();
+    });
+    RunReport::Set("score", 12);
+    RunReport::AddCollector([&] { RunReport::Set("updates", frames); });
+
+    LaunchOptions o;
+    o.scene = "Start";
+    o.report = (dir / "report.json").string();
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitOk);  // stops at the quit, not the guard
+    std::ifstream in(o.report);
+    auto report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["scene"], "Start");
+    EXPECT_EQ(report["frames"], 4);
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(report["score"], 12);
+    EXPECT_EQ(report["updates"], 4);
+    EXPECT_TRUE(fs::exists(Prefs::filePath()));  // settings are saved at exit
+}
+
+TEST_F(ScriptedRun, MainWithoutAStartSceneOrWithABadScript) {
+    LaunchOptions o;
+    o.frames = 5;
+    o.report = (dir / "report.json").string();
+    {
+        Log::Capture capture;
+        EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitOk);
+        EXPECT_EQ(capture.errors().size(), 1u);  // the missing "Logo" scene, then an empty one runs
+    }
+    std::ifstream in(o.report);
+    auto report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["frames"], 5);
+    EXPECT_EQ(report["errors"], 1);
+
+    World::Reset();
+    fs::remove(o.report);
+    o.script = Write("bad.json", "[{\"frame\": -1, \"back\": true}]");
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitUsage);
+    EXPECT_FALSE(fs::exists(o.report));
+
+    // A run that never quits ends at the guard as a failure.
+    World::Reset();
+    o = {};
+    Log::Capture capture;
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitFailed);
+    EXPECT_EQ(Time::frameCount(), HeadlessRunner::kFrameGuard);
+    EXPECT_TRUE(capture.Contains("without a quit"));
+}
+
+}  // namespace

@@ -12,6 +12,7 @@ namespace engine {
 
 class Scene;
 class Transform;
+struct AuthoredNode;
 
 // A named node of a scene tree with a transform and components. Scenes own their root objects;
 // objects own their children and components.
@@ -118,6 +119,13 @@ public:
     // Path of names from the scene root, "a/b/c".
     std::string Path() const;
 
+    // The prefab or scene node this object was built from (it keeps its file alive), so that
+    // Instantiate can clone the object by building that node again. Null for objects made in code.
+    const std::shared_ptr<const AuthoredNode>& authoredSource() const { return authoredSource_; }
+    void SetAuthoredSource(std::shared_ptr<const AuthoredNode> source) {
+        authoredSource_ = std::move(source);
+    }
+
 private:
     friend class World;
     friend class Scene;
@@ -137,6 +145,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    std::shared_ptr<const AuthoredNode> authoredSource_;
 };
 
 template <class T>

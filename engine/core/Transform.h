@@ -43,6 +43,9 @@ public:
 
     void Translate(Vector3 delta) { localPosition_ += delta; }
 
+    // Takes over another transform's local values (a subclass adds its own), as clones do.
+    void CopyLocalValues(const Transform& other) { CopyFrom(other); }
+
 protected:
     // Copies position, rotation and scale from another transform (used when the type is replaced).
     virtual void CopyFrom(const Transform& other);

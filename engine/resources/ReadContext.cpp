@@ -17,6 +17,7 @@ bool ReadContext::Error(std::string_view message) {
 }
 
 GameObject* ReadContext::Resolve(std::string_view path) const {
+    if (resolver_) return resolver_(path);
     if (roots_.empty()) return nullptr;
     if (!rootsNamed_) return path.empty() || path == "." ? roots_[0] : roots_[0]->Find(path);
     size_t slash = path.find('/');

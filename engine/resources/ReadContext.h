@@ -44,6 +44,10 @@ public:
         roots_ = std::move(roots);
         rootsNamed_ = true;
     }
+    // Replaces the root look-up, for clones whose references reach outside the cloned subtree.
+    void SetResolver(std::function<GameObject*(std::string_view path)> resolver) {
+        resolver_ = std::move(resolver);
+    }
     GameObject* Resolve(std::string_view path) const;
     void Defer(std::function<bool(ReadContext&)> resolve);
     bool RunDeferred();
@@ -54,6 +58,7 @@ private:
     std::string error_;
     std::vector<GameObject*> roots_;
     bool rootsNamed_ = false;
+    std::function<GameObject*(std::string_view)> resolver_;
     struct Deferred {
         std::vector<std::string> path;
         std::function<bool(ReadContext&)> fn;

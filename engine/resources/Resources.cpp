@@ -41,6 +41,16 @@ std::string LastPart(const std::string& path) {
     return path.substr(from);
 }
 
+// The longest of the extensions that file ends with, or null.
+const std::string* LongestExtension(const std::string& file, const std::vector<std::string>& extensions) {
+    const std::string* best = nullptr;
+    for (const auto& ext : extensions)
+        if (file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0 &&
+            (!best || ext.size() > best->size()))
+            best = &ext;
+    return best;
+}
+
 }  // namespace
 
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
@@ -112,11 +122,17 @@ std::vector<Asset*> Resources::LoadAll(std::type_index type, const std::string& 
     for (auto& e : fs::directory_iterator(dir, ec)) {
         if (!e.is_regular_file()) continue;
         std::string file = e.path().filename().string();
-        for (const auto& ext : loader->second.extensions)
-            if (file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0) {
-                names.insert(file.substr(0, file.size() - ext.size()));
-                break;
-            }
+        const std::string* ext = LongestExtension(file, loader->second.extensions);
+        // A file belongs to the type with the most specific extension: "Cat.prefab.json" is a
+        // prefab, not a text asset named "Cat.prefab".
+        if (!ext) continue;
+        bool claimed = false;
+        for (auto& [other, entry] : S().loaders)
+            if (other != type)
+                if (const std::string* o = LongestExtension(file, entry.extensions);
+                    o && o->size() > ext->size())
+                    claimed = true;
+        if (!claimed) names.insert(file.substr(0, file.size() - ext->size()));
     }
     std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     for (const auto& n : names)

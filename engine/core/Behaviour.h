@@ -45,8 +45,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions mark the behaviour as having no such hook, so the frame loop skips it from
+    // then on: overrides never call them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -60,6 +62,9 @@ private:
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable has run and OnDisable has not
     bool destroyCalled_ = false;
+    bool awaitingStart_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     uint32_t listIndex_ = UINT32_MAX;  // position in the world's update list
     int routineCount_ = 0;             // live routines owned; lets deactivation skip the scan
     int invokeCount_ = 0;

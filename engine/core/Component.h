@@ -10,7 +10,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
 
     // Convenience forwards to the owning object.
     template <class T>
@@ -25,6 +25,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, cached: read on every hot path
 };
 
 }  // namespace engine

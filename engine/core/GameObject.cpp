@@ -15,6 +15,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     transform_->gameObject_ = this;
+    transform_->transform_ = transform_;
     components_.push_back(std::move(t));
 }
 
@@ -153,6 +154,7 @@ std::string GameObject::Path() const {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     components_.push_back(std::move(component));
     World::OnAttached(raw);
     return raw;
@@ -163,6 +165,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->CopyFrom(*transform_);
     transform_ = t.get();
     components_[0] = std::move(t);
+    for (auto& c : components_) c->transform_ = transform_;
 }
 
 }  // namespace engine

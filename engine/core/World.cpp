@@ -18,7 +18,9 @@ namespace {
 struct State {
     std::vector<Behaviour*> behaviours;  // creation order; null where one was freed
     size_t holes = 0;
-    std::vector<Object*> pending;  // destroyed this frame, freed at its end
+    std::vector<Behaviour*> awaitingStart;        // enabled but not started: settled frames skip the scan
+    std::vector<Behaviour*>* starting = nullptr;  // the batch being started, while it runs
+    std::vector<Object*> pending;                 // destroyed this frame, freed at its end
     std::unordered_set<Object*> pendingSet;
     std::vector<std::function<void()>> resetHooks;
 };
@@ -34,6 +36,20 @@ bool ShouldBeActive(const GameObject* obj) {
     if (obj->parent()) return obj->parent()->activeInHierarchy();
     return obj->scene() && obj->scene()->isLoaded();
 }
+
+void StopOwned(Behaviour* b);
+
+}  // namespace
+
+void World::MarkEnabled(Behaviour* b) {
+    b->enabledState_ = true;
+    if (!b->started_ && !b->awaitingStart_) {
+        b->awaitingStart_ = true;
+        S().awaitingStart.push_back(b);
+    }
+}
+
+namespace {
 
 void StopOwned(Behaviour* b) {
     RoutineScheduler::StopAll(b);
@@ -53,7 +69,7 @@ void World::OnAttached(Component* component) {
     b->awoken_ = true;
     b->Awake();
     if (b->alive() && b->enabled_ && obj->activeInHierarchy() && !b->enabledState_) {
-        b->enabledState_ = true;
+        MarkEnabled(b);
         b->OnEnable();
     }
 }
@@ -65,6 +81,12 @@ void World::Unregister(Behaviour* b) {
         ++s.holes;
     }
     b->listIndex_ = UINT32_MAX;
+    if (s.starting) std::replace(s.starting->begin(), s.starting->end(), b, static_cast<Behaviour*>(nullptr));
+    if (b->awaitingStart_) {
+        auto& w = s.awaitingStart;
+        w.erase(std::remove(w.begin(), w.end(), b), w.end());
+        b->awaitingStart_ = false;
+    }
 }
 
 void World::SetEnabled(Behaviour* b, bool enabled) {
@@ -73,7 +95,7 @@ void World::SetEnabled(Behaviour* b, bool enabled) {
     GameObject* obj = b->gameObject();
     if (!b->alive() || !obj || !obj->activeInHierarchy()) return;
     if (enabled && !b->enabledState_) {
-        b->enabledState_ = true;
+        MarkEnabled(b);
         b->OnEnable();
     } else if (!enabled && b->enabledState_) {
         b->enabledState_ = false;
@@ -101,7 +123,7 @@ void World::Activate(GameObject* obj) {
             b->Awake();
         }
         if (b->alive() && b->enabled_ && obj->activeInHierarchy_ && !b->enabledState_) {
-            b->enabledState_ = true;
+            MarkEnabled(b);
             b->OnEnable();
         }
     }
@@ -235,19 +257,34 @@ void World::ProcessDestroyed() {
 }
 
 void World::RunStartAndUpdate() {
-    auto& list = S().behaviours;
+    auto& s = S();
+    auto& list = s.behaviours;
     // Behaviours added during the pass wait for the next frame.
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (b && b->enabledState_ && !b->started_ && b->alive()) {
-            b->started_ = true;
-            b->Start();
+    if (!s.awaitingStart.empty()) {
+        std::vector<Behaviour*> due;
+        due.swap(s.awaitingStart);
+        for (Behaviour* b : due) b->awaitingStart_ = false;
+        std::sort(due.begin(), due.end(),
+                  [](Behaviour* a, Behaviour* b) { return a->listIndex_ < b->listIndex_; });
+        s.starting = &due;
+        for (size_t i = 0; i < due.size(); ++i) {
+            Behaviour* b = due[i];
+            // A Start may free others queued behind it; their Unregister clears the slot.
+            if (!b || b->listIndex_ >= n) {
+                if (b && b->enabledState_ && !b->started_) MarkEnabled(b);  // created during this pass
+                continue;
+            }
+            if (b->enabledState_ && !b->started_ && b->alive()) {
+                b->started_ = true;
+                b->Start();
+            }
         }
+        s.starting = nullptr;
     }
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->enabledState_ && b->started_ && b->alive()) b->Update();
+        if (b && b->enabledState_ && b->started_ && !b->noUpdate_ && b->alive()) b->Update();
     }
 }
 
@@ -256,7 +293,7 @@ void World::RunLateUpdate() {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->enabledState_ && b->started_ && b->alive()) b->LateUpdate();
+        if (b && b->enabledState_ && b->started_ && !b->noLateUpdate_ && b->alive()) b->LateUpdate();
     }
 }
 
@@ -275,6 +312,7 @@ void World::Reset() {
     ProcessDestroyed();
     s.behaviours.clear();
     s.holes = 0;
+    s.awaitingStart.clear();
 }
 
 }  // namespace engine

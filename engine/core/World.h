@@ -38,6 +38,7 @@ public:
     static size_t behaviourCount();
 
 private:
+    static void MarkEnabled(Behaviour* b);
     static void Activate(GameObject* obj);
     static void Deactivate(GameObject* obj);
     static void MarkTreeDead(GameObject* obj);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The audio manager's two channels.
+enum class Channel : int { Music = 0, Sound = 1 };

@@ -1,0 +1,3 @@
+#include "game/foundation/MainManager.h"
+
+MainManager::~MainManager() = default;

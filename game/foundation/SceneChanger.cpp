@@ -1,0 +1,48 @@
+#include "game/foundation/SceneChanger.h"
+
+#include "engine/resources/ComponentRegistry.h"
+
+REGISTER_COMPONENT(SceneChanger, "SceneChanger")
+
+using engine::AsyncOperation;
+using engine::LoadSceneMode;
+using engine::SceneManager;
+namespace Wait = engine::Wait;
+
+void SceneChanger::ChangeScene(const std::string& sceneName) {
+    SceneChanger* changer = Instance();
+    changer->StartRoutine(changer->LoadLevel(sceneName));
+}
+
+void SceneChanger::GoTitleScene() {
+    ChangeScene("Title");
+}
+
+void SceneChanger::GoTimeAttackScene() {
+    ChangeScene("timeAttack");
+}
+
+void SceneChanger::GoSuvivalScene() {
+    ChangeScene("map_light");
+}
+
+void SceneChanger::GoTutorialScene() {
+    ChangeScene("tutorial");
+}
+
+void SceneChanger::Init() {
+    MonoSingleton::Init();
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+engine::Routine SceneChanger::LoadLevel(std::string sceneName) {
+    co_await Wait::Seconds(1.0f);
+    // Our own handle: a later call overwrites async, and each routine must finish its own load.
+    AsyncOperation load = SceneManager::LoadSceneAsync(sceneName, LoadSceneMode::Single, false);
+    async = load;
+    // A held load stops at 0.9 once read. An unknown scene never gets there; the engine has logged
+    // it, so give up rather than wait for ever.
+    while (!load.failed() && load.progress() < 0.9f) co_await Wait::NextFrame();
+    if (!load.failed()) load.allowActivation();
+    async = AsyncOperation();
+}

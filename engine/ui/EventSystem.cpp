@@ -1,0 +1,279 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBehaviour.h"
+
+REGISTER_COMPONENT(engine::EventSystem, "EventSystem")
+
+namespace engine {
+
+namespace {
+
+constexpr float kDefaultDragThreshold = 10;
+
+struct State {
+    std::vector<EventSystem*> awake;    // every event system component that has woken
+    std::vector<EventSystem*> enabled;  // the enabled ones, in enabling order
+    bool overUI = false;
+    bool pressed = false;  // a press is being followed
+    Ref<GameObject> press;
+    Ref<GameObject> drag;
+    PointerEventData data;
+    Vector2 last{};
+};
+
+State& S() {
+    static State& s = *new State;
+    return s;
+}
+
+[[maybe_unused]] const int kHook = [] {
+    World::AddResetHook([] {
+        auto& s = S();
+        s.awake.clear();
+        s.enabled.clear();
+        s.overUI = s.pressed = false;
+        s.press.Reset();
+        s.drag.Reset();
+        s.data = {};
+        s.last = {};
+    });
+    // Right after Input (order -1000) has turned the raw pointer into this frame's edges.
+    return FrameLoop::AddHook(
+        FramePhase::Input, [] { EventSystem::Process(); }, -900);
+}();
+
+void Erase(std::vector<EventSystem*>& list, EventSystem* e) {
+    list.erase(std::remove(list.begin(), list.end(), e), list.end());
+}
+
+// The enabled interface components on obj that take the event.
+void Handlers(GameObject* obj, unsigned event, std::vector<Ref<UIBehaviour>>& out) {
+    out.clear();
+    if (!obj || !obj->alive() || !obj->activeInHierarchy()) return;
+    for (auto& c : obj->components())
+        if (c->alive())
+            if (auto* u = dynamic_cast<UIBehaviour*>(c.get());
+                u && u->isActiveAndEnabled() && (u->pointerEvents() & event))
+                out.push_back(u);
+}
+
+// The nearest object at or above obj with a handler for the event.
+GameObject* FindHandler(GameObject* obj, unsigned event) {
+    std::vector<Ref<UIBehaviour>> found;
+    for (GameObject* g = obj; g; g = g->parent()) {
+        Handlers(g, event, found);
+        if (!found.empty()) return g;
+    }
+    return nullptr;
+}
+
+void Send(GameObject* obj, unsigned event, PointerEventData& e) {
+    std::vector<Ref<UIBehaviour>> handlers;
+    Handlers(obj, event, handlers);
+    for (auto& h : handlers) {
+        UIBehaviour* u = h.get();
+        if (!u || !u->isActiveAndEnabled()) continue;  // an earlier handler switched it off
+        switch (event) {
+            case UIBehaviour::kPointerDown:
+                u->OnPointerDown(e);
+                break;
+            case UIBehaviour::kPointerUp:
+                u->OnPointerUp(e);
+                break;
+            case UIBehaviour::kPointerClick:
+                u->OnPointerClick(e);
+                break;
+            case UIBehaviour::kInitializePotentialDrag:
+                u->OnInitializePotentialDrag(e);
+                break;
+            case UIBehaviour::kBeginDrag:
+                u->OnBeginDrag(e);
+                break;
+            case UIBehaviour::kDrag:
+                u->OnDrag(e);
+                break;
+            case UIBehaviour::kEndDrag:
+                u->OnEndDrag(e);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// Ends the press being followed: the pointer went up, or a new press came without a release.
+void Release(State& s, GameObject* hit) {
+    PointerEventData& d = s.data;
+    d.hit = hit;
+    GameObject* press = s.press.get();
+    GameObject* drag = s.drag.get();
+    d.pressObject = press;
+    d.dragObject = drag;
+    if (press) Send(press, UIBehaviour::kPointerUp, d);
+    if (press && d.eligibleForClick && FindHandler(hit, UIBehaviour::kPointerClick) == press)
+        Send(press, UIBehaviour::kPointerClick, d);
+    if (drag && d.dragging) Send(drag, UIBehaviour::kEndDrag, d);
+    s.pressed = false;
+    s.press.Reset();
+    s.drag.Reset();
+    d.dragging = false;
+    d.eligibleForClick = false;
+}
+
+}  // namespace
+
+void EventSystem::Describe(TypeBuilder<EventSystem>& t) {
+    t.Field("dragThreshold", &EventSystem::dragThreshold_);
+}
+
+void EventSystem::Awake() {
+    S().awake.push_back(this);
+}
+
+void EventSystem::OnEnable() {
+    S().enabled.push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    Erase(S().enabled, this);
+}
+
+void EventSystem::OnDestroy() {
+    Erase(S().awake, this);
+}
+
+EventSystem* EventSystem::current() {
+    auto& list = S().enabled;
+    return list.empty() ? nullptr : list.front();
+}
+
+bool EventSystem::IsPointerOverUI() {
+    return S().overUI;
+}
+
+GameObject* EventSystem::pressedObject() {
+    return S().pressed ? S().press.get() : nullptr;
+}
+
+GameObject* EventSystem::draggedObject() {
+    return S().pressed && S().data.dragging ? S().drag.get() : nullptr;
+}
+
+bool EventSystem::isDragging() {
+    return S().pressed && S().data.dragging;
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) {
+    std::vector<GameObject*> out;
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        const Vector2 p = (*c)->ScreenToCanvas(screen);
+        const auto& list = (*c)->drawList();
+        for (size_t i = list.size(); i-- > 0;) {
+            Graphic* g = list[i].get();
+            if (g && g->IsRaycastable() && g->Contains(p)) out.push_back(g->gameObject());
+        }
+    }
+    return out;
+}
+
+GameObject* EventSystem::Raycast(Vector2 screen) {
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        const Vector2 p = (*c)->ScreenToCanvas(screen);
+        const auto& list = (*c)->drawList();
+        for (size_t i = list.size(); i-- > 0;) {
+            Graphic* g = list[i].get();
+            if (g && g->IsRaycastable() && g->Contains(p)) return g->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Vector2> EventSystem::ScreenPointOf(const std::string& path) {
+    CanvasUpdate::RunIfDirty();
+    for (Scene* scene : SceneManager::AllScenes()) {
+        GameObject* g = scene->Find(path);
+        if (!g || !g->alive() || !g->activeInHierarchy()) continue;
+        auto* rt = dynamic_cast<RectTransform*>(g->transform());
+        Vector2 screen;
+        if (rt && rt->LocalToScreenPoint(rt->rect().center(), screen)) return screen;
+    }
+    return std::nullopt;
+}
+
+void EventSystem::Process() {
+    auto& s = S();
+    PointerEventData& d = s.data;
+    if (!s.awake.empty() && s.enabled.empty()) {
+        // Every event system is switched off: the interface takes no input.
+        if (s.pressed) Release(s, nullptr);
+        s.overUI = false;
+        return;
+    }
+    const float threshold = s.enabled.empty() ? kDefaultDragThreshold : s.enabled.front()->dragThreshold_;
+    CanvasUpdate::RunIfDirty();
+
+    const Vector2 pos = Input::pointerPosition();
+    GameObject* hit = Raycast(pos);
+    s.overUI = hit != nullptr;
+
+    if (Input::pointerDown()) {
+        if (s.pressed) Release(s, hit);
+        d = {};
+        d.position = d.pressPosition = pos;
+        d.hit = hit;
+        d.eligibleForClick = true;
+        GameObject* press = FindHandler(hit, UIBehaviour::kPointerDown);
+        d.pressObject = press;
+        if (press)
+            Send(press, UIBehaviour::kPointerDown, d);
+        else
+            press = FindHandler(hit, UIBehaviour::kPointerClick);  // a click-only object still takes it
+        GameObject* drag = FindHandler(hit, UIBehaviour::kDrag);
+        s.press = press;
+        s.drag = drag;
+        s.pressed = true;
+        d.pressObject = press;
+        d.dragObject = drag;
+        if (drag) Send(drag, UIBehaviour::kInitializePotentialDrag, d);
+    } else if (s.pressed) {
+        d.delta = pos - s.last;
+        d.position = pos;
+        d.hit = hit;
+        GameObject* drag = s.drag.get();
+        d.dragObject = drag;
+        d.pressObject = s.press.get();
+        if (drag && !d.dragging && Vector2::Distance(pos, d.pressPosition) >= threshold) {
+            d.dragging = true;
+            Send(drag, UIBehaviour::kBeginDrag, d);
+            // A drag is not a tap: no click follows, and another object holding the press lets go.
+            d.eligibleForClick = false;
+            if (GameObject* press = s.press.get(); press != drag) {
+                if (press) Send(press, UIBehaviour::kPointerUp, d);
+                s.press.Reset();
+                d.pressObject = nullptr;
+            }
+        }
+        if (drag && d.dragging && d.delta != Vector2{}) Send(drag, UIBehaviour::kDrag, d);
+    }
+    if (Input::pointerUp() && s.pressed) {
+        d.position = pos;
+        Release(s, hit);
+    }
+    s.last = pos;
+}
+
+}  // namespace engine

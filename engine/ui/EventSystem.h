@@ -1,0 +1,62 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector2.h"
+#include "engine/resources/ComponentRegistry.h"
+
+namespace engine {
+
+class GameObject;
+
+// Routes the primary pointer to the interface, once per frame right after Input has updated.
+// A press goes to the topmost raycast target under the pointer (root canvases by sort order,
+// then draw order: later siblings and deeper children on top), and from there to the nearest
+// object at or above it that takes the event: pointer down/up, click (release over the object
+// that took the press), and drag (begin, drag, end) once the pointer has moved dragThreshold
+// pixels from the press. A drag that starts cancels the click and releases a press held by
+// another object, so a button inside a scroll view lets the view scroll.
+//
+// Routing runs whether or not a scene has an EventSystem object; the component carries the
+// settings, and disabling every EventSystem component in the loaded scenes stops routing.
+class EventSystem : public Behaviour {
+public:
+    float dragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+
+    // The first enabled event system, or null.
+    static EventSystem* current();
+    // Whether the pointer is over a raycast target this frame (the game ignores swipes that
+    // start on the interface).
+    static bool IsPointerOverUI();
+    // The topmost raycast target at a screen point, as of the last layout, or null.
+    static GameObject* Raycast(Vector2 screen);
+    // Every raycast target at the point, topmost first.
+    static std::vector<GameObject*> RaycastAll(Vector2 screen);
+    // The object holding the current press, and whether it has become a drag.
+    static GameObject* pressedObject();
+    static GameObject* draggedObject();
+    static bool isDragging();
+
+    // The centre of a named interface element on screen ("Canvas/Panel/Button": a root object's
+    // name, then the path below it, in any loaded scene), for scripted taps.
+    static std::optional<Vector2> ScreenPointOf(const std::string& path);
+
+    // The frame hook; runs once per frame in the input phase.
+    static void Process();
+
+    static void Describe(TypeBuilder<EventSystem>& t);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    float dragThreshold_ = 10;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+REGISTER_COMPONENT(engine::HorizontalLayoutGroup, "HorizontalLayoutGroup")

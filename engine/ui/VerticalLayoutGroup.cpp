@@ -1,0 +1,3 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+REGISTER_COMPONENT(engine::VerticalLayoutGroup, "VerticalLayoutGroup")

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -92,7 +93,15 @@ TEST_F(Converter, ShippedTablesConvertAndLoad) {
     DataText texts;
     ASSERT_TRUE(texts.FromJson(engine::Resources::Load<engine::TextAsset>("GameData/Data/DataText")->text()));
     ASSERT_NE(texts.FindID(1), nullptr);
-    EXPECT_EQ(texts.FindID(1)->Korean(), "\xED\x99\x95\xEC\x9D\xB8");  // Korean text passes through as UTF-8
+    // Korean text passes through as UTF-8: the same bytes as the table file's first row.
+    std::string csv = engine::Resources::ReadFile((kShippedCSV / "DataText.csv").string());
+    std::string firstRow = csv.substr(csv.find('\n') + 1);
+    firstRow = firstRow.substr(0, firstRow.find_first_of("\r\n"));
+    std::optional<std::vector<std::string>> cells = CSVParser::CSVLines2Columns(firstRow);
+    ASSERT_TRUE(cells && cells->size() >= 3);
+    EXPECT_EQ(texts.FindID(1)->Korean(), (*cells)[2]);
+    EXPECT_NE(std::find_if((*cells)[2].begin(), (*cells)[2].end(), [](char c) { return c & 0x80; }),
+              (*cells)[2].end());
     DataStage stages;
     ASSERT_TRUE(
         stages.FromJson(engine::Resources::Load<engine::TextAsset>("GameData/Data/DataStage")->text()));

@@ -1,0 +1,214 @@
+#include "game/GameData/GameData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/scene/SceneManager.h"
+#include "game/profile/UserInfo.h"
+
+REGISTER_COMPONENT(GameData, "GameData")
+
+namespace {
+
+// Bound once by the profile module's static initialiser, so it outlives world resets.
+GameData::ProfileAccess& Profile() {
+    static GameData::ProfileAccess access;
+    return access;
+}
+
+// The resource name of lobby and stage cat template i: slot 0 is the guide, slot i >= 1 the
+// template numbered i + 1 (there is no "Navi1").
+std::string CatName(int i) {
+    return i == 0 ? "Navi" : "Navi" + std::to_string(i + 1);
+}
+
+constexpr int kArchiveOffset = 90000;
+
+}  // namespace
+
+void GameData::BindProfile(ProfileAccess access) {
+    Profile() = std::move(access);
+}
+
+void GameData::Init() {
+    MonoSingleton::Init();
+    DataLoad();
+    engine::DontDestroyOnLoad(gameObject());
+    // The shop lists are built from the shop tables, so only after a load that worked.
+    if (!loadFailed_) shopInfo = ShopInfo(*this);
+    gameMode = GameMode::RandomMode;
+}
+
+bool GameData::LoadTable(const std::string& className,
+                         const std::function<bool(std::string_view, std::string*)>& read) {
+    const std::string path = StaticData::Path_GameDataResource + className;
+    // Not Load: its own missing-resource line would make two lines of one failure.
+    const auto* text = engine::Resources::TryLoad<engine::TextAsset>(path);
+    if (!text) {
+        loadError_ = "Can't load table " + className + ": no resource " + path;
+    } else {
+        std::string why;
+        if (read(text->text(), &why)) return true;
+        loadError_ = "Can't load table " + className + " (" + path + ".json)";
+        // The reader names line and column; the byte offset finds the spot in any editor.
+        try {
+            [[maybe_unused]] const auto parsed = nlohmann::json::parse(text->text());
+        } catch (const nlohmann::json::parse_error& e) {
+            loadError_ += " at byte " + std::to_string(e.byte);
+        }
+        loadError_ += ": " + why;
+    }
+    engine::Log::Error(loadError_);
+    loadFailed_ = true;
+    return false;
+}
+
+bool GameData::DataLoad() {
+    loadFailed_ = false;
+    loadError_.clear();
+    const auto reader = [](auto& table) {
+        return [&table](std::string_view text, std::string* error) { return table.FromJson(text, error); };
+    };
+    const bool tablesOk =
+        LoadTable("DataAdditive", reader(dataAdditive)) && LoadTable("DataCat", reader(dataCat)) &&
+        LoadTable("DataCondition", reader(dataCondition)) && LoadTable("Datacost", reader(dataCost)) &&
+        LoadTable("DataCut", reader(dataCut)) && LoadTable("DataFloorMap", reader(dataFloorMap)) &&
+        LoadTable("DataFurniture", reader(dataFurniture)) && LoadTable("DataHighMap", reader(dataHighMap)) &&
+        LoadTable("DataItem", reader(dataItem)) && LoadTable("DataMap", reader(dataMap)) &&
+        LoadTable("DataReward", reader(dataReward)) && LoadTable("DataSector", reader(dataSector)) &&
+        LoadTable("DataStage", reader(dataStage)) && LoadTable("DataTarget", reader(dataTarget)) &&
+        LoadTable("DataFurniturePos", reader(dataFurniturePos)) &&
+        LoadTable("DataShopProduct", reader(dataShopProduct)) &&
+        LoadTable("DataObjectMap", reader(dataObjectMap)) &&
+        LoadTable("DataShopList", reader(dataShopList)) && LoadTable("DataText", reader(dataText)) &&
+        LoadTable("DataGameLevel", reader(dataGameLevel));
+    if (!tablesOk) return false;
+
+    LoadAtlases();
+    archiveCatList = GetListArchiveCat();
+    resourceCount = 0;
+    return true;
+}
+
+void GameData::LoadAtlases() {
+    // Icons are not needed to start: a missing atlas is logged by the cache and its field stays
+    // null.
+    const auto load = [](const char* path) { return engine::Resources::Load<engine::SpriteAtlas>(path); };
+    iconCost = load("Atlas/UI/Icon/IconCost");
+    iconProd = load("Atlas/UI/Icon/IconProduct");
+    iconReward = load("Atlas/UI/Icon/IconReward");
+    iconTarget = load("Atlas/UI/Icon/IconTarget");
+    iconFnt = load("Atlas/UI/Icon/IconFurniture");
+    iconCat = load("Atlas/UI/Icon/IconCat");
+    numbers = load("Atlas/UI/Numbers");
+    iconArchive = load("Atlas/UI/Icon/IconArchive");
+    iconCommon = load("Atlas/UI/Icon/IconCommon");
+}
+
+void GameData::LoadStage(int ID) {
+    stageInfo = StageInfo(*this, ID);
+}
+
+void GameData::LoadLobby() {
+    if (Profile().userInfo)
+        if (const UserInfo* user = Profile().userInfo()) {
+            lobbyInfo = LobbyInfo(*this, *user);
+            return;
+        }
+    engine::Log::Error("Can't Find UserInfoManager");
+    static const std::vector<int> noMaps;
+    static const std::vector<FurnitureInfo> noFurniture;
+    static const std::vector<CatInfo> noCats;
+    lobbyInfo = LobbyInfo(*this, noMaps, noFurniture, noCats, 0);
+}
+
+bool GameData::GetIsNewStage() {
+    const bool was = isNewStage;
+    isNewStage = false;
+    return was;
+}
+
+engine::Vector2 GameData::FurnitureVector(const FurnitureInfo& furnitureInfo) const {
+    return FurnitureVector(furnitureInfo.mapNum - 1, furnitureInfo.sectorNum - 1);
+}
+
+engine::Vector2 GameData::FurnitureVector(int x, int y) const {
+    const auto& ids = lobbyInfo.sectorIDs;
+    if (x < 0 || static_cast<size_t>(x) >= ids.size() || y < 0 || static_cast<size_t>(y) >= ids[x].size()) {
+        engine::Log::Error("Wrong Sector Num");
+        return {};
+    }
+    const DataSectorRow* sector = dataSector.FindID(ids[x][y]);
+    if (!sector) {
+        engine::Log::Error("Can't Find sector " + std::to_string(ids[x][y]));
+        return {};
+    }
+    return sector->Spot1();
+}
+
+std::string GameData::NationCode() const {
+    if (Profile().nationCode) return Profile().nationCode();
+    return engine::Platform::systemLanguage();
+}
+
+bool GameData::IsLanguageKorean() const {
+    return NationCode() == "ko";
+}
+
+std::string GameData::GetNationLanguage(int id) const {
+    const DataTextRow* row = dataText.FindID(id);
+    if (!row) {
+        engine::Log::Error("Can't Find text " + std::to_string(id));
+        return {};
+    }
+    return IsLanguageKorean() ? row->Korean() : row->English();
+}
+
+std::vector<int> GameData::GetListArchiveCat() const {
+    std::vector<int> out;
+    for (int n = 1; n < StaticData::catMaxCount; ++n)
+        if (const DataCatRow* row = dataCat.FindID(kArchiveOffset + n); row && row->LikeFntType() != 0)
+            out.push_back(n);
+    return out;
+}
+
+void GameData::LoadCats() {
+    StartRoutine(LoadLobbyCats());
+    StartRoutine(LoadGameCats());
+}
+
+engine::Routine GameData::LoadLobbyCats() {
+    isLobbyCatLoading = true;
+    box = engine::Resources::Load<engine::Prefab>(StaticData::Path_LobbyCat + "Box");
+    co_await engine::Wait::NextFrame();
+    stone = engine::Resources::Load<engine::Prefab>("UI/Stone");
+    co_await engine::Wait::NextFrame();
+    for (int i = 0; i < StaticData::catMaxCount; ++i) {
+        lobbyCats[i] = engine::Resources::Load<engine::Prefab>(StaticData::Path_LobbyCat + CatName(i));
+        ++resourceCount;
+        co_await engine::Wait::NextFrame();
+    }
+    isLobbyCatLoading = false;
+}
+
+engine::Routine GameData::LoadGameCats() {
+    isGameCatLoading = true;
+    for (int i = 0; i < StaticData::balloonMaxCount; ++i) {
+        balloonObjs[i] = engine::Resources::Load<engine::Prefab>(StaticData::Path_TailCat + "Balloon" +
+                                                                 std::to_string(i + 1));
+        ++resourceCount;
+        co_await engine::Wait::NextFrame();
+    }
+    for (int i = 0; i < StaticData::catMaxCount; ++i) {
+        catObjs[i] = engine::Resources::Load<engine::Prefab>(StaticData::Path_TailCat + CatName(i));
+        ++resourceCount;
+        co_await engine::Wait::NextFrame();
+    }
+    isGameCatLoading = false;
+}

@@ -1,0 +1,74 @@
+#include "game/foundation/GameTimer.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+REGISTER_COMPONENT(GameTimer, "GameTimer")
+
+namespace {
+
+GameTimer::Account& BoundAccount() {
+    // Bound once by a static initialiser of the profile module; engine resets leave it.
+    static GameTimer::Account account;
+    return account;
+}
+
+}  // namespace
+
+GameTimer::Lobby::~Lobby() = default;
+
+void GameTimer::BindAccount(const Account& account) {
+    BoundAccount() = account;
+}
+
+void GameTimer::Init() {
+    MonoSingleton::Init();
+    targetTime = StaticData::SecondCatJellyAdd;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void GameTimer::SetBaseTime(float baseTime) {
+    curTime = baseTime;
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, baseTime);
+    engine::Log::Info("Base Time  :  " + std::string(buf, r.ptr));
+}
+
+GameTimer::Lobby* GameTimer::FindLobby() {
+    if (lobbyOwner_) return lobby_;
+    lobby_ = engine::FindObjectOfType<Lobby>();
+    lobbyOwner_ = dynamic_cast<engine::Component*>(lobby_);
+    return lobbyOwner_ ? lobby_ : nullptr;
+}
+
+void GameTimer::Update() {
+    const Account& account = BoundAccount();
+    if (!account.isMaxCatJelly) return;  // no profile in this program
+    const std::string scene = engine::SceneManager::activeSceneName();
+    const bool inLobby = scene == "Lobby";
+    Lobby* lobby = inLobby ? FindLobby() : nullptr;
+
+    if (account.isMaxCatJelly()) {
+        if (lobby) lobby->ShowCatJellyTime();
+        return;
+    }
+    if (curTime > targetTime) {
+        curTime -= StaticData::SecondCatJellyAdd;  // the overshoot counts towards the next one
+        if (lobby) {
+            lobby->AddCatJelly();
+        } else {
+            // The stage pays here; so does every other scene, so that a period ending while the
+            // player reads a comic or draws a cat is not lost.
+            account.earnCatJelly();
+            account.saveTime();
+        }
+        return;
+    }
+    curTime += engine::Time::deltaTime();
+    if (lobby) lobby->ShowCatJellyTime(targetTime - curTime);
+}

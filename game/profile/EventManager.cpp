@@ -1,0 +1,5 @@
+#include "game/profile/EventManager.h"
+
+#include "engine/resources/ComponentRegistry.h"
+
+REGISTER_COMPONENT(EventManager, "EventManager")

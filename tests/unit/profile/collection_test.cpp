@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Random.h"
+#include "tests/unit/profile/ProfileFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Collection : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        profile = StartProfile();
+        data = GameData::Instance();
+    }
+    void AddFurniture(int id, int maxGrade) {
+        DataFurnitureRow r;
+        r.Set_ID(id);
+        r.Set_MaxGrade(maxGrade);
+        data->dataFurniture.AddList(r);
+    }
+    UserInfoManager* profile = nullptr;
+    GameData* data = nullptr;
+};
+
+TEST_F(Collection, FurnitureKeepsItsInstanceIDThroughMoves) {
+    const FurnitureInfo first = profile->AddFieldFntInfo(30, 1, 1);
+    const FurnitureInfo second = profile->AddFieldFntInfo(31, 2, 1);
+    EXPECT_EQ(first.instID, 1);
+    EXPECT_EQ(second.instID, 2);
+    EXPECT_EQ(first.grade, 0);
+
+    profile->MoveToFntInven(1);
+    ASSERT_EQ(profile->invenFntInfos().size(), 1u);
+    EXPECT_EQ(profile->invenFntInfos()[0], FurnitureInfo(1, 30, 0, 0));
+    profile->MoveToFntField(1);
+    EXPECT_TRUE(profile->invenFntInfos().empty());
+    EXPECT_EQ(profile->fieldFntInfos().back(), FurnitureInfo(1, 30, 0, 0)) << "map and slot wait for placing";
+    EXPECT_EQ(profile->fieldFntInfos().front().instID, 2);
+
+    // Bought into the inventory: opened at once, never reusing an ID.
+    profile->AddInvenFntInfo(32);
+    ASSERT_EQ(profile->invenFntInfos().size(), 1u);
+    const FurnitureInfo bought = profile->invenFntInfos()[0];
+    EXPECT_EQ(bought.instID, 3);
+    EXPECT_EQ(bought.grade, 1);
+    EXPECT_TRUE(bought.isOpened);
+    profile->UpgradeFntInfoInInven(3);
+    EXPECT_EQ(profile->invenFntInfos()[0].grade, 2);
+    EXPECT_EQ(profile->UpgradeFntInfoInField(2), 1);
+    EXPECT_EQ(ReadSave()["instFntID"], 4);
+    EXPECT_EQ(ReadSave()["fieldFntInfos"][0]["grade"], 1);
+}
+
+TEST_F(Collection, FurnitureLookUpsAndGrades) {
+    AddFurniture(30, 2);
+    profile->AddFieldFntInfo(30, 1, 4);  // 1
+    profile->AddInvenFntInfo(30);        // 2, grade 1
+    profile->UpgradeFntInfoInField(1);
+    profile->UpgradeFntInfoInField(1);
+    struct Case {
+        int instID;
+        std::optional<bool> max;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {1, true, {}},
+        {2, false, {}},
+        {9, std::nullopt, {"Furniture is not there"}},
+    };
+    for (const auto& c : cases) {
+        Log::Capture log;
+        EXPECT_EQ(profile->IsMaxGradeFnt(c.instID), c.max) << c.instID;
+        EXPECT_EQ(log.errors(), c.errors);
+    }
+    {
+        Log::Capture log;
+        EXPECT_EQ(profile->FindFntInfoByInstID(1)->mapNum, 1);
+        EXPECT_EQ(log.errors(), std::vector<std::string>{"Can't Find FntInfo In Inven"});
+        log.Clear();
+        EXPECT_EQ(profile->FindFntInfoByInstID(5), nullptr);
+        EXPECT_EQ(log.errors(),
+                  (std::vector<std::string>{"Can't Find FntInfo In Inven", "Can't Find FntInfo"}));
+    }
+    EXPECT_TRUE(profile->IsThereFntInfoInFieldBySector(4));
+    EXPECT_FALSE(profile->IsThereFntInfoInFieldBySector(1));
+    // One cat per opened map (map 1 on the first run gives 2) plus the placed grades.
+    EXPECT_EQ(profile->GetCatAmountByFnt(), 2);
+    EXPECT_EQ(profile->catAmount(), 4);
+    profile->RemoveInvenFnt(2);
+    EXPECT_TRUE(profile->invenFntInfos().empty());
+}
+
+TEST_F(Collection, CatsMapsAndAnnouncements) {
+    AddCat(5, 40);
+    profile->AddPotentialNewCat(1);  // the first run's cat
+    profile->AddPotentialNewCat(5);
+    profile->AddPotentialNewCat(5);
+    EXPECT_EQ(profile->baseCatInfos(), (std::vector<CatInfo>{{1, kBaseHeartOfCat1}, {5, 40}}));
+    profile->AddFurnitureNewCat(5, true);
+    profile->AddFurnitureNewCat(5, false);
+    EXPECT_EQ(profile->fntCatInfos(), std::vector<CatInfo>{CatInfo(5, 40)});
+
+    profile->AddCatIDs(7);
+    profile->AddCatIDs(99);
+    profile->SetFirstCat(7);
+    EXPECT_TRUE(profile->isBuyCat(7));
+    EXPECT_FALSE(profile->isBuyCat(8));
+    EXPECT_EQ(profile->GetCatCount(), 2);
+    EXPECT_EQ(ReadSave()["catIDs"][0], 7);
+
+    Log::Capture log;
+    profile->AddSector(1);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"SameSector"});
+    profile->AddSector(3);
+    profile->DoneNewSector();
+    EXPECT_EQ(profile->sectors(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(profile->userInfo().catAmount, 3);
+    EXPECT_EQ(profile->newSectorNo(), 0);
+
+    profile->SetCatLineList({4, 2});
+    profile->AddCatLineAmount();
+    EXPECT_EQ(ReadSave()["catLineIDList"], nlohmann::json({4, 2}));
+    EXPECT_EQ(profile->catLineAmount(), 4);
+}
+
+TEST_F(Collection, TheGachaDrawsFromAWindowThatGrowsWithTheDraws) {
+    // Candidates are the cats not owned and not opened by an achievement: here 1 to 99 without
+    // the owned 2 and the achievement cats 3 and 6.
+    profile->AddCatIDs(2);
+    AddCat(90003, 0, 1);
+    AddCat(90006, 0, 4);
+    const std::vector<int> candidates = {1, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    struct Case {
+        int draws;
+        size_t window;
+    } cases[] = {{0, 4}, {1, 8}, {2, 11}, {3, 14}, {4, 96}};
+    Random::InitState(11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draws);
+        while (profile->gachaCount() < c.draws) profile->AddGachaCount();
+        std::set<int> drawn;
+        for (int i = 0; i < 2000; ++i) drawn.insert(profile->RandomCatID());
+        EXPECT_EQ(drawn.size(), c.window);
+        if (c.window < candidates.size()) {
+            EXPECT_EQ(drawn, std::set<int>(candidates.begin(), candidates.begin() + c.window));
+        }
+        EXPECT_FALSE(drawn.count(2) || drawn.count(3) || drawn.count(6));
+    }
+    EXPECT_TRUE(profile->IsCanBuyCount());
+    for (int n = 1; n < 100; ++n)
+        if (n != 3 && n != 6) profile->AddCatIDs(n);
+    EXPECT_FALSE(profile->IsCanBuyCount()) << "only achievement cats are left";
+}
+
+TEST_F(Collection, AShopPartRefreshesAfterTwoWholeDays) {
+    // The furniture part has six lists, so an index inside them starts over from the first.
+    data->shopInfo.furnitureProd.resize(6);
+    const DateTime refreshed(2026, 3, 13, 5, 0, 0);
+    struct Case {
+        int hoursLater;
+        bool refresh;
+    } cases[] = {{47, false}, {48, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hoursLater);
+        Restart();
+        data = GameData::Instance();
+        data->shopInfo.furnitureProd.resize(6);
+        WriteSaveWith({{"lastFntProd", refreshed.ToString()},
+                       {"ShopPartIsOpen", {true, true, true, true, true, true}},
+                       {"sectors", {1}}});
+        profile = StartProfile();
+        SetNow(DateTime::FromTime(refreshed.ToTime() + c.hoursLater * 3600 + 1800));
+        WriteSave("marker");
+        profile->ChecklastProdTime(4);
+        if (!c.refresh) {
+            EXPECT_EQ(ReadSaveText(), "marker");
+            EXPECT_EQ(profile->shopPartNum()[4], 5);
+            continue;
+        }
+        const auto j = ReadSave();
+        EXPECT_EQ(j["lastFntProd"], now().AtHour(5).ToString());
+        EXPECT_EQ(j["ShopPartNum"], nlohmann::json({1, 2, 3, 4, 0, 6}));
+        EXPECT_EQ(j["ShopPartIsOpen"], nlohmann::json({true, true, true, true, false, true}));
+    }
+}
+
+TEST_F(Collection, EveryPartRefreshesTheFirstTimeItIsShown) {
+    SetNow({2026, 3, 15, 14, 20, 5});
+    const int hours[] = {9, 9, 9, 9, 5, 1};
+    const char* fields[] = {"lastBellProd", "lastCatnipProd", "lastCatJellyProd",
+                            "lastItemProd", "lastFntProd",    "lastSpeacialProd"};
+    for (int part = 0; part < 6; ++part) {
+        profile->ShopListIsOpen(part);
+        profile->ChecklastProdTime(part);
+        const auto j = ReadSave();
+        EXPECT_EQ(j[fields[part]], DateTime(2026, 3, 15, hours[part], 0, 0).ToString()) << part;
+        EXPECT_EQ(j["ShopPartIsOpen"][part], false);
+        // Without lists in the part the index stays.
+        EXPECT_EQ(j["ShopPartNum"][part], part + 1);
+    }
+}
+
+}  // namespace

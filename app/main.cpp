@@ -4,7 +4,10 @@
 
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/headless/RunnerOptions.h"
+#include "engine/backend/headless/ScriptedInput.h"
+#include "engine/backend/sdl/SdlRunner.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/ui/EventSystem.h"
 
 int main(int argc, char** argv) {
     using namespace engine;
@@ -20,6 +23,10 @@ int main(int argc, char** argv) {
     }
 
     LaunchOptions::Apply(parsed.options);
-    if (!parsed.options.headless) std::puts("No window backend in this build yet: running headless");
-    return HeadlessRunner::Main(LaunchOptions::current());
+    const LaunchOptions& options = LaunchOptions::current();
+    // Scripted taps name interface objects; the event system knows where they are on screen.
+    ScriptedInput::SetTapResolver(&EventSystem::ScreenPointOf);
+    // Headless runs need SDL only to draw a screenshot.
+    if (options.headless && options.screenshot.empty()) return HeadlessRunner::Main(options);
+    return SdlRunner::Main(options);
 }

@@ -33,13 +33,7 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
         runner.SetScript(std::move(*script));
     }
 
-    const std::string start = options.scene.empty() ? "Logo" : options.scene;
-    if (SceneManager::CanLoad(start)) {
-        SceneManager::LoadSceneNow(start);
-    } else {
-        Log::Error("Start scene '" + start + "' cannot be loaded: running an empty scene");
-        SceneManager::SceneForNewObjects();
-    }
+    LoadStartScene(options);
 
     int exit = kExitOk;
     runner.Run(options.frames.value_or(kFrameGuard));
@@ -48,12 +42,29 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
         exit = kExitFailed;
     }
 
+    return Finish(options, runner.frame(), exit);
+}
+
+void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::string& fallback) {
+    const std::string start = options.scene.empty() ? "Logo" : options.scene;
+    if (SceneManager::CanLoad(start)) {
+        SceneManager::LoadSceneNow(start);
+    } else if (!fallback.empty() && SceneManager::CanLoad(fallback)) {
+        Log::Info("Start scene '" + start + "' cannot be loaded: starting '" + fallback + "'");
+        SceneManager::LoadSceneNow(fallback);
+    } else {
+        Log::Error("Start scene '" + start + "' cannot be loaded: running an empty scene");
+        SceneManager::SceneForNewObjects();
+    }
+}
+
+int HeadlessRunner::Finish(const LaunchOptions& options, int frames, int exit) {
     if (!Prefs::Save()) exit = kExitFailed;
     if (!options.report.empty()) {
         // Last, so the game's collectors have run and their error lines are counted.
-        RunReport::AddCollector([&runner] {
+        RunReport::AddCollector([frames] {
             RunReport::Set("scene", SceneManager::activeSceneName());
-            RunReport::Set("frames", runner.frame());
+            RunReport::Set("frames", frames);
             RunReport::Set("seed", Random::seed());
             RunReport::Set("errors", Log::errorCount());
         });

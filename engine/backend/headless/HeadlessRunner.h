@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/platform/LaunchOptions.h"
@@ -28,6 +29,12 @@ public:
     // The headless program after the options are applied: start scene, script, frames, then the
     // preferences are saved and the report written. Returns the exit code.
     static int Main(const LaunchOptions& options);
+
+    // What every runner does around its frames. The start scene is options.scene, else "Logo";
+    // when it cannot be loaded, fallback if given and loadable, else an empty scene.
+    static void LoadStartScene(const LaunchOptions& options, const std::string& fallback = "");
+    // Saves the preferences and writes the report; returns exit, or kExitFailed if either fails.
+    static int Finish(const LaunchOptions& options, int frames, int exit);
 
 private:
     std::optional<ScriptedInput> script_;

@@ -1,0 +1,218 @@
+// Drawing one frame of a busy stage with SDL's software renderer in an offscreen 540 x 960 window:
+// 300 sprites (a floor of opaque tiles, boxes and raised pieces on a second sorting layer, tinted,
+// mirrored and turned cats and sparkles with transparency) under 100 interface elements (plain and
+// textured panels, icons, bar and radial fills, texts in Latin and Hangul). The last line compares
+// the mean frame with the 1/60 s budget.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 300;
+constexpr int kElements = 100;
+constexpr double kFrame = 1.0 / 60;
+
+// A fixed pseudo-random sequence, so every run draws the same screen.
+struct Sequence {
+    unsigned state = 12345;
+    float Next() {
+        state = state * 1103515245u + 12345u;
+        return static_cast<float>((state >> 8) & 0xFFFF) / 65535.0f;
+    }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+};
+
+RectTransform* Element(GameObject* parent, float x, float y, float w, float h) {
+    GameObject* g = GameObject::Create("Element", parent);
+    auto* rt = g->SetTransformType<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({w, h});
+    rt->SetAnchoredPosition({x, y});
+    return rt;
+}
+
+void BuildScene() {
+    World::Reset();
+    Sequence rnd;
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetBackgroundColor({1, 0.96f, 0.88f, 1});
+
+    Sprite* tile = Resources::Load<Sprite>("Demo/tile");
+    Sprite* box = Resources::Load<Sprite>("Demo/box");
+    Sprite* disc = Resources::Load<Sprite>("Demo/disc");
+    Texture* runtime = Texture::Create(48, 48, Color::clear());
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            if ((x - 24) * (x - 24) + (y - 24) * (y - 24) < 22 * 22)
+                runtime->SetPixel(x, y, {1, 0.7f, 0.3f, 1});
+    Sprite* cat = Sprite::Create(runtime, {0, 0, 48, 48}, {0.5f, 0.5f}, 80);
+    int made = 0;
+    auto add = [&](Sprite* sprite, const char* layer, Vector3 p, float scale) {
+        GameObject* g = GameObject::Create("Sprite");
+        g->transform()->SetLocalPosition(p);
+        g->transform()->SetLocalScale({scale, scale, 1});
+        auto* r = g->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite);
+        r->SetSortingLayerName(layer);
+        ++made;
+        return r;
+    };
+    // A floor of 10 x 16 tiles, 0.5625 units (54 pixels) each, over the screen.
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 10; ++col) {
+            SpriteRenderer* r =
+                add(tile, "Floor", {-2.53f + 0.5625f * col, -4.2f + 0.5625f * row, 0}, 0.5625f / 0.64f);
+            if ((row + col) % 2) r->SetColor({0.85f, 0.95f, 0.85f, 1});
+        }
+    // Boxes and raised pieces.
+    for (int i = 0; i < 60; ++i)
+        add(box, "Target", {rnd.Range(-2.5f, 2.5f), rnd.Range(-4, 4.5f), 0}, rnd.Range(0.8f, 1));
+    // Cats walking both ways, a few of them turning; sparkles.
+    for (int i = 0; i < 50; ++i) {
+        SpriteRenderer* r =
+            add(cat, "Target", {rnd.Range(-2.5f, 2.5f), rnd.Range(-4, 4.5f), 0}, rnd.Range(0.9f, 1.2f));
+        r->SetFlipX(i % 3 == 0);
+        if (i % 5 == 0) r->transform()->SetLocalEulerAngles({0, 0, rnd.Range(-30, 30)});
+    }
+    while (made < kSprites) {
+        SpriteRenderer* r = add(disc, "Target", {rnd.Range(-2.5f, 2.5f), rnd.Range(-4, 4.5f), 0}, 0.2f);
+        r->SetColor({1, 0.85f, 0.4f, 0.7f});
+    }
+
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->SetTransformType<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    Sprite* button = Resources::Load<Sprite>("Demo/button");
+    Sprite* bar = Resources::Load<Sprite>("Demo/bar");
+    const char* words[] = {"Stage 12", "고양이 기차", "<color=#e4572e>Best</color> 9,999", "상점 · Shop",
+                           "Cats 24 / 30"};
+    for (int i = 0; i < kElements; ++i) {
+        GameObject* g;
+        switch (i % 5) {
+            case 0: {  // an icon
+                g = Element(canvas, rnd.Range(0, 1000), rnd.Range(0, 1840), 80, 80)->gameObject();
+                auto* img = g->AddComponent<Image>();
+                img->SetSprite(disc);
+                img->SetColor({rnd.Range(0.3f, 1), rnd.Range(0.3f, 1), rnd.Range(0.3f, 1), 1});
+                break;
+            }
+            case 1: {  // a button or a plain panel
+                g = Element(canvas, rnd.Range(0, 780), rnd.Range(0, 1800), 300, 100)->gameObject();
+                auto* img = g->AddComponent<Image>();
+                if (i % 2) img->SetSprite(button);
+                img->SetColor({rnd.Range(0.3f, 1), rnd.Range(0.3f, 1), rnd.Range(0.3f, 1), 1});
+                break;
+            }
+            case 2: {  // a bar
+                g = Element(canvas, rnd.Range(0, 680), rnd.Range(0, 1880), 400, 30)->gameObject();
+                auto* img = g->AddComponent<Image>();
+                img->SetSprite(bar);
+                img->SetType(Image::Type::Filled);
+                img->SetFillAmount(rnd.Next());
+                break;
+            }
+            case 3: {  // a timer
+                g = Element(canvas, rnd.Range(0, 960), rnd.Range(0, 1800), 120, 120)->gameObject();
+                auto* img = g->AddComponent<Image>();
+                img->SetSprite(disc);
+                img->SetType(Image::Type::Filled);
+                img->SetFillMethod(Image::FillMethod::Radial360);
+                img->SetFillOrigin(Image::kRadialTop);
+                img->SetFillAmount(rnd.Next());
+                break;
+            }
+            default: {  // a label
+                g = Element(canvas, rnd.Range(0, 700), rnd.Range(0, 1820), 380, 100)->gameObject();
+                auto* t = g->AddComponent<Text>();
+                t->SetText(words[(i / 5) % 5]);
+                t->SetFontSize(static_cast<int>(rnd.Range(36, 64)));
+                t->SetColor({0.2f, 0.15f, 0.1f, 1});
+                t->SetAlignment(Alignment::MiddleCenter);
+                break;
+            }
+        }
+    }
+    // Layout, glyphs and uploads happen in the first frame; the measured frames are the steady state.
+    FrameLoop::Step(kFrame);
+}
+
+struct Measured {
+    double secondsPerFrame = -1;
+};
+Measured gMeasured;
+std::string gRenderer;
+
+void BM_DrawFrame(benchmark::State& state) {
+    SdlBackend backend;
+    if (!backend.Open({})) {
+        state.SkipWithError(backend.error().c_str());
+        return;
+    }
+    gRenderer = backend.rendererName();
+    BuildScene();
+    for (auto _ : state) {
+        backend.Draw();
+        backend.Present();  // the software renderer draws the queued frame here
+    }
+    backend.Close();
+    World::Reset();
+}
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
+
+// Keeps the console output and takes the mean wall time per frame of the final run.
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
+                gMeasured.secondsPerFrame = r.real_accumulated_time / static_cast<double>(r.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetEcho(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (gMeasured.secondsPerFrame < 0) {
+        std::printf("no frame was measured\n");
+        return 1;
+    }
+    std::printf("frame %.1f us with the %s renderer, %d sprites and %d interface elements\n",
+                gMeasured.secondsPerFrame * 1e6, gRenderer.c_str(), kSprites, kElements);
+    std::printf("ratio frame_budget %.4f\n", gMeasured.secondsPerFrame / kFrame);
+    std::fflush(stdout);
+    return 0;
+}

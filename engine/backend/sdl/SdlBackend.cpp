@@ -1,0 +1,304 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/backend/sdl/CanvasDrawer.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/SceneDrawer.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/time/FrameLoop.h"
+
+namespace engine {
+
+struct SdlBackend::Impl {
+    bool videoStarted = false;
+    bool imageStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // windowless drawing target
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<SceneDrawer> scene;
+    std::unique_ptr<CanvasDrawer> canvas;
+    std::vector<Renderer*> drawList;
+    int inputHook = 0, renderHook = 0;
+    bool fingerDown = false;  // the first finger down is the pointer until it lifts
+    SDL_FingerID finger = 0;
+
+    int Width() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return w;
+    }
+    int Height() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return h;
+    }
+};
+
+namespace {
+
+// The window shrinks, keeping its shape, to fit a display too small for it.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const float room = 0.92f;  // leave the title bar and some desk
+    const float k = std::min({1.0f, room * static_cast<float>(usable.w) / static_cast<float>(width),
+                              room * static_cast<float>(usable.h) / static_cast<float>(height)});
+    width = std::max(1, static_cast<int>(static_cast<float>(width) * k));
+    height = std::max(1, static_cast<int>(static_cast<float>(height) * k));
+}
+
+bool IsVirtualDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
+Color SdlBackend::Pixels::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+    Close();
+}
+
+bool SdlBackend::isOpen() const {
+    return impl_ != nullptr;
+}
+
+bool SdlBackend::Open(const Options& options) {
+    Close();
+    error_.clear();
+    impl_ = std::make_unique<Impl>();
+    Impl& m = *impl_;
+    auto fail = [this](const std::string& what) {
+        error_ = what + ": " + SDL_GetError();
+        Close();
+        return false;
+    };
+
+    if (options.windowless) {
+        m.surface =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!m.surface) return fail("cannot make a drawing surface");
+        m.renderer = SDL_CreateSoftwareRenderer(m.surface);
+        if (!m.renderer) return fail("cannot make a renderer");
+    } else {
+        // Touches come as touches, not also as mouse clicks.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot open a window");
+        m.videoStarted = true;
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (options.visible && IsVirtualDisplay() && !(asked && *asked)) {
+            SDL_SetError("no display found");
+            return fail("cannot open a window");
+        }
+        int w = options.width, h = options.height;
+        // A virtual display has no desk to fit: the window keeps the size asked for.
+        if (!options.fullscreen && !IsVirtualDisplay()) FitToDisplay(w, h);
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                    h, flags);
+        if (!m.window) return fail("cannot open a window");
+        // Without a display there is nothing to accelerate: draw in memory, as a screenshot wants.
+        if (IsVirtualDisplay()) {
+            // Its window surface is plain memory; by default SDL would mirror it into a texture of an
+            // emulated GPU at every present.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        } else {
+            m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+        }
+        if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!m.renderer) return fail("cannot make a renderer for the window");
+    }
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+
+    m.imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!m.imageStarted) Log::Error(std::string("Image decoder unavailable: ") + IMG_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m.renderer, &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m.textures = std::make_unique<TextureCache>(m.renderer, software);
+    m.fonts = std::make_unique<FontLibrary>(m.renderer, software);
+    if (m.fonts->Open())
+        FontMetrics::SetCurrent(m.fonts.get());
+    else
+        m.fonts.reset();
+    m.scene = std::make_unique<SceneDrawer>(m.renderer, *m.textures);
+    m.canvas = std::make_unique<CanvasDrawer>(m.renderer, *m.textures, m.fonts.get());
+
+    // Before Input takes in the raw state, so this frame sees these events.
+    m.inputHook = FrameLoop::AddHook(
+        FramePhase::Input, [this] { PollEvents(); }, -2000);
+    m.renderHook = FrameLoop::AddHook(FramePhase::Render, [this] { Draw(); });
+    Platform::SetScreenSize(m.Width(), m.Height());
+    return true;
+}
+
+void SdlBackend::Close() {
+    if (!impl_) return;
+    Impl& m = *impl_;
+    if (m.inputHook) FrameLoop::RemoveHook(m.inputHook);
+    if (m.renderHook) FrameLoop::RemoveHook(m.renderHook);
+    if (m.fonts) FontMetrics::SetCurrent(nullptr);
+    m.canvas.reset();
+    m.scene.reset();
+    m.fonts.reset();
+    m.textures.reset();
+    if (m.renderer) SDL_DestroyRenderer(m.renderer);
+    if (m.window) SDL_DestroyWindow(m.window);
+    if (m.surface) SDL_FreeSurface(m.surface);
+    if (m.imageStarted) IMG_Quit();
+    if (m.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    impl_.reset();
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (!impl_ || SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "";
+    return info.name;
+}
+
+int SdlBackend::width() const {
+    return impl_ ? impl_->Width() : 0;
+}
+
+int SdlBackend::height() const {
+    return impl_ ? impl_->Height() : 0;
+}
+
+Vector2 SdlBackend::MouseToScreen(int x, int y, int windowW, int windowH, int pixelW, int pixelH) {
+    // Window points are not pixels on a high-density display.
+    const float kx = static_cast<float>(pixelW) / static_cast<float>(std::max(windowW, 1));
+    const float ky = static_cast<float>(pixelH) / static_cast<float>(std::max(windowH, 1));
+    const int px = std::clamp(static_cast<int>(static_cast<float>(x) * kx), 0, std::max(pixelW - 1, 0));
+    const int py = std::clamp(static_cast<int>(static_cast<float>(y) * ky), 0, std::max(pixelH - 1, 0));
+    return {static_cast<float>(px) + 0.5f, static_cast<float>(pixelH - py) - 0.5f};
+}
+
+Vector2 SdlBackend::TouchToScreen(float x, float y, int pixelW, int pixelH) {
+    return {std::clamp(x, 0.0f, 1.0f) * static_cast<float>(pixelW),
+            (1 - std::clamp(y, 0.0f, 1.0f)) * static_cast<float>(pixelH)};
+}
+
+void SdlBackend::PollEvents() {
+    if (!impl_) return;
+    Impl& m = *impl_;
+    const int w = m.Width(), h = m.Height();
+    // The screen is the renderer's pixels; a reset or a resize may have changed what Platform says.
+    if (Platform::screenWidth() != w || Platform::screenHeight() != h) Platform::SetScreenSize(w, h);
+    if (!m.window) return;
+
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(m.window, &ww, &wh);
+    auto fromWindow = [&](int x, int y) { return MouseToScreen(x, y, ww, wh, w, h); };
+    auto fromTouch = [&](float x, float y) { return TouchToScreen(x, y, w, h); };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                Platform::Quit();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    Input::SetBack(e.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::SetPointer(e.type == SDL_MOUSEBUTTONDOWN, fromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::MovePointer(fromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+                if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !m.fingerDown) {
+                    m.fingerDown = true;
+                    m.finger = e.tfinger.fingerId;
+                    Input::SetPointer(true, fromTouch(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (m.fingerDown && e.tfinger.fingerId == m.finger)
+                    Input::MovePointer(fromTouch(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (m.fingerDown && e.tfinger.fingerId == m.finger) {
+                    m.fingerDown = false;
+                    Input::SetPointer(false, fromTouch(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SdlBackend::Draw() {
+    if (!impl_) return;
+    Impl& m = *impl_;
+    const int w = m.Width(), h = m.Height();
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    m.textures->BeginFrame();
+    Camera* camera = Camera::main();
+    const SDL_Color bg = QuadPainter::ToSdl(camera ? camera->backgroundColor() : Color::black());
+    SDL_SetRenderDrawColor(m.renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(m.renderer);
+    if (camera) {
+        DrawList::Collect(m.drawList);
+        m.scene->Draw(*camera, m.drawList, w, h);
+    }
+    m.canvas->Draw(w, h);
+}
+
+void SdlBackend::Present() {
+    if (impl_) SDL_RenderPresent(impl_->renderer);
+}
+
+bool SdlBackend::ReadPixels(Pixels& out) const {
+    if (!impl_) return false;
+    out.width = impl_->Width();
+    out.height = impl_->Height();
+    out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+    if (out.rgba.empty()) return false;
+    return SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                out.width * 4) == 0;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& file) const {
+    Pixels px;
+    if (!ReadPixels(px)) {
+        Log::Error("Screenshot: cannot read the frame");
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.rgba.data(), px.width, px.height, 32, px.width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+    if (s) SDL_FreeSurface(s);
+    if (!ok) Log::Error("Screenshot: cannot write " + file);
+    return ok;
+}
+
+}  // namespace engine

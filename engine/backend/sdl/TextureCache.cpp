@@ -1,0 +1,261 @@
+#include "engine/backend/sdl/TextureCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t& ResetCount() {
+    static uint64_t& count = *new uint64_t(0);
+    return count;
+}
+
+[[maybe_unused]] const bool kResetHooked = [] {
+    World::AddResetHook([] { ++ResetCount(); });
+    return true;
+}();
+
+// ARGB8888 is the window surfaces' order, so the software renderer's blits need no swizzle.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kMadePerFrame = 48;
+constexpr uint64_t kIdleFrames = 120;
+constexpr int kMaxSide = 2048;
+constexpr size_t kMaxPixels = 8u << 20;  // 32 MB of prepared copies at most
+
+bool OpaqueArgb(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    Clear();
+}
+
+void TextureCache::Clear() {
+    for (auto& [file, h] : files_) Forget(h.texture);
+    files_.clear();
+    ClearRuntime();
+}
+
+void TextureCache::ClearRuntime() {
+    for (auto& [key, u] : runtime_) Forget(u.handle.texture);
+    runtime_.clear();
+}
+
+void TextureCache::Forget(SDL_Texture* texture) {
+    if (!texture) return;
+    ForgetCopies(texture);
+    if (auto it = sources_.find(texture); it != sources_.end()) {
+        SDL_FreeSurface(it->second);
+        sources_.erase(it);
+    }
+    SDL_DestroyTexture(texture);
+}
+
+void TextureCache::ForgetCopies(SDL_Texture* texture) {
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+        if (it->first.texture == texture) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            preparedPixels_ -= it->second.pixels;
+            it = prepared_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t TextureCache::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    for (int v : {k.x, k.y, k.w, k.h, k.flip, static_cast<int>(k.tint), k.width, k.height})
+        h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+    return h;
+}
+
+void TextureCache::BeginFrame() {
+    ++frame_;
+    madeThisFrame_ = 0;
+    // A copy left unused for two seconds or so is not part of what is on screen now.
+    if (frame_ % 30 != 0) return;
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+        if (frame_ - it->second.used > kIdleFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            preparedPixels_ -= it->second.pixels;
+            it = prepared_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* TextureCache::Prepared(const Handle& h, const SDL_Rect& src, int flip, SDL_Color tint, int width,
+                                    int height) {
+    if (!software_ || !h || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return nullptr;
+    const Key key{h.texture,
+                  src.x,
+                  src.y,
+                  src.w,
+                  src.h,
+                  flip,
+                  static_cast<Uint32>(tint.r) << 16 | static_cast<Uint32>(tint.g) << 8 | tint.b,
+                  width,
+                  height};
+    if (auto it = prepared_.find(key); it != prepared_.end()) {
+        it->second.used = frame_;
+        return it->second.texture;
+    }
+    auto source = sources_.find(h.texture);
+    if (source == sources_.end() || madeThisFrame_ >= kMadePerFrame) return nullptr;
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (preparedPixels_ + pixels > kMaxPixels) return nullptr;
+    ++madeThisFrame_;
+    Copy c;
+    c.texture = MakeCopy(key, source->second, h.opaque);
+    c.used = frame_;
+    c.pixels = pixels;
+    preparedPixels_ += pixels;
+    prepared_.emplace(key, c);
+    return c.texture;
+}
+
+SDL_Texture* TextureCache::MakeCopy(const Key& k, const SDL_Surface* s, bool opaque) {
+    SDL_Rect r{k.x, k.y, k.w, k.h};
+    const SDL_Rect bounds{0, 0, s->w, s->h};
+    if (!SDL_IntersectRect(&r, &bounds, &r)) return nullptr;
+    // The region, mirrored and tinted, at its own size.
+    SDL_Surface* region = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, kFormat);
+    if (!region) return nullptr;
+    const Uint32 tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
+    const bool tinted = (k.tint & 0xFFFFFF) != 0xFFFFFF;
+    for (int y = 0; y < r.h; ++y) {
+        const int sy = r.y + (k.flip & SDL_FLIP_VERTICAL ? r.h - 1 - y : y);
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + sy * s->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(region->pixels) + y * region->pitch);
+        for (int x = 0; x < r.w; ++x) {
+            Uint32 p = in[r.x + (k.flip & SDL_FLIP_HORIZONTAL ? r.w - 1 - x : x)];
+            if (tinted) {
+                const Uint32 cr = (p >> 16 & 0xFF) * tr / 255, cg = (p >> 8 & 0xFF) * tg / 255,
+                             cb = (p & 0xFF) * tb / 255;
+                p = (p & 0xFF000000u) | cr << 16 | cg << 8 | cb;
+            }
+            out[x] = p;
+        }
+    }
+    SDL_Surface* sized = region;
+    if (r.w != k.width || r.h != k.height) {
+        sized = SDL_CreateRGBSurfaceWithFormat(0, k.width, k.height, 32, kFormat);
+        if (sized && SDL_SoftStretchLinear(region, nullptr, sized, nullptr) != 0) {
+            SDL_FreeSurface(sized);
+            sized = nullptr;
+        }
+        SDL_FreeSurface(region);
+        if (!sized) return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, sized);
+    SDL_FreeSurface(sized);
+    if (!t) return nullptr;
+    Prepare(t);
+    if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return t;
+}
+
+TextureCache::Handle TextureCache::Make(SDL_Surface* argb) {
+    Handle h;
+    h.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+    if (!h.texture) {
+        SDL_FreeSurface(argb);
+        return h;
+    }
+    Prepare(h.texture);
+    h.opaque = OpaqueArgb(argb);
+    if (software_)
+        sources_[h.texture] = argb;
+    else
+        SDL_FreeSurface(argb);
+    return h;
+}
+
+void TextureCache::Prepare(SDL_Texture* t) const {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+TextureCache::Handle TextureCache::Get(const Texture& texture) {
+    if (!texture.file().empty()) {
+        auto it = files_.find(texture.file());
+        if (it != files_.end()) return it->second;
+        return files_.emplace(texture.file(), Load(texture.file())).first->second;
+    }
+    if (!texture.hasPixels()) return {};
+    if (resets_ != ResetCount()) {
+        ClearRuntime();
+        resets_ = ResetCount();
+    }
+    auto it = runtime_.find(&texture);
+    if (it == runtime_.end()) return Upload(texture, nullptr);
+    RuntimeCopy& u = it->second;
+    const bool sameSize = u.width == texture.width() && u.height == texture.height();
+    if (u.revision == texture.revision() && sameSize) return u.handle;
+    return Upload(texture, sameSize ? u.handle.texture : nullptr);
+}
+
+TextureCache::Handle TextureCache::Load(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, kFormat, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    Handle h = argb ? Make(argb) : Handle{};
+    if (!h) Log::Error("Cannot decode image " + file);
+    return h;
+}
+
+TextureCache::Handle TextureCache::Upload(const Texture& texture, SDL_Texture* reuse) {
+    RuntimeCopy& entry = runtime_[&texture];
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, texture.width(), texture.height(), 32, kFormat);
+    if (!argb) {
+        runtime_.erase(&texture);
+        return {};
+    }
+    const std::vector<uint8_t>& rgba = texture.pixels();
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                      texture.width() * 4, kFormat, argb->pixels, argb->pitch);
+    if (reuse) {
+        // Same size: new pixels into the same texture; its prepared copies are out of date.
+        SDL_UpdateTexture(reuse, nullptr, argb->pixels, argb->pitch);
+        entry.handle.opaque = OpaqueArgb(argb);
+        ForgetCopies(reuse);
+        if (auto it = sources_.find(reuse); it != sources_.end()) {
+            SDL_FreeSurface(it->second);
+            it->second = argb;
+        } else {
+            SDL_FreeSurface(argb);
+        }
+    } else {
+        Forget(entry.handle.texture);
+        entry.handle = Make(argb);
+        if (!entry.handle) {
+            runtime_.erase(&texture);
+            return {};
+        }
+    }
+    entry.revision = texture.revision();
+    entry.width = texture.width();
+    entry.height = texture.height();
+    return entry.handle;
+}
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 // nlohmann-json alone. Last line: "ratio table_load_vs_parse <value>".
 #include <benchmark/benchmark.h>
 
+#include "support/MeanTimeReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -24,11 +26,13 @@ std::vector<Table>& Tables() {
     static std::vector<Table> tables = [] {
         std::vector<Table> out;
         for (const auto& e : DataTableList::All()) {
-            std::string file = engine::Resources::FindFile("GameData/Data/" + std::string(e.className), {".json"});
+            std::string file =
+                engine::Resources::FindFile("GameData/Data/" + std::string(e.className), {".json"});
             bool ok = false;
             std::string text = file.empty() ? std::string() : engine::Resources::ReadFile(file, &ok);
             if (!ok) {
-                std::fprintf(stderr, "missing table text %s (build the tables first)\n", std::string(e.className).c_str());
+                std::fprintf(stderr, "missing table text %s (build the tables first)\n",
+                             std::string(e.className).c_str());
                 std::exit(1);
             }
             out.push_back({&e, std::move(text)});
@@ -37,8 +41,6 @@ std::vector<Table>& Tables() {
     }();
     return tables;
 }
-
-std::map<std::string, double> gSeconds;  // per benchmark: mean seconds for all twenty tables
 
 void LoadTables(benchmark::State& state) {
     auto& tables = Tables();
@@ -62,16 +64,6 @@ void ParseTables(benchmark::State& state) {
 }
 BENCHMARK(ParseTables)->Name("json_parse");
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
-                gSeconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,17 +71,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Tables();
-    Reporter reporter;
+    MeanTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (!gSeconds.count("table_load") || !gSeconds.count("json_parse")) {
+    const double load = reporter.Of("table_load"), parse = reporter.Of("json_parse");
+    if (load < 0 || parse < 0) {
         std::printf("nothing was measured\n");
         return 1;
     }
     size_t bytes = 0;
     for (const Table& t : Tables()) bytes += t.text.size();
-    std::printf("twenty tables, %zu bytes: load %.1f us, parse %.1f us\n", bytes, gSeconds["table_load"] * 1e6,
-                gSeconds["json_parse"] * 1e6);
-    std::printf("ratio table_load_vs_parse %.3f\n", gSeconds["table_load"] / gSeconds["json_parse"]);
+    std::printf("twenty tables, %zu bytes: load %.1f us, parse %.1f us\n", bytes, load * 1e6, parse * 1e6);
+    std::printf("ratio table_load_vs_parse %.3f\n", load / parse);
     return 0;
 }

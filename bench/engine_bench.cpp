@@ -3,6 +3,8 @@
 // frame. The last line compares the mean frame with the 1/60 s budget.
 #include <benchmark/benchmark.h>
 
+#include "support/MeanTimeReporter.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -107,26 +109,16 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
-// Keeps the console output and takes the mean wall time per frame of the final run.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
-                gMeasured.secondsPerFrame = r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Log::SetEcho(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Reporter reporter;
+    MeanTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    gMeasured.secondsPerFrame = reporter.Of("BM_Frame");
     if (gMeasured.secondsPerFrame < 0) {
         std::printf("no frame was measured\n");
         return 1;

@@ -1,7 +1,9 @@
 // Saving the player record against writing the same bytes with a plain write-and-rename: what the
 // serialisation and the atomic replace cost on top of the disk write itself.
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
+#include "support/MeanTimeReporter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -113,25 +115,16 @@ void BM_SerialiseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SerialiseOnly);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MeanTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     World::Reset();
     std::filesystem::remove_all(Folder());
-    const double save = reporter.times["BM_SaveUserInfo"], raw = reporter.times["BM_RawWriteRename"],
-                 synced = reporter.times["BM_RawWriteSyncRename"];
+    const double save = reporter.Of("BM_SaveUserInfo"), raw = reporter.Of("BM_RawWriteRename"),
+                 synced = reporter.Of("BM_RawWriteSyncRename");
     if (save > 0 && synced > 0) std::printf("ratio save_vs_raw_synced_write %.3f\n", save / synced);
     if (save > 0 && raw > 0) std::printf("ratio save_vs_raw_write %.3f\n", save / raw);
     benchmark::Shutdown();

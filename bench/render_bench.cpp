@@ -5,6 +5,8 @@
 // the mean frame with the 1/60 s budget.
 #include <benchmark/benchmark.h>
 
+#include "support/MeanTimeReporter.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -184,17 +186,6 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
 
-// Keeps the console output and takes the mean wall time per frame of the final run.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
-                gMeasured.secondsPerFrame = r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,9 +194,10 @@ int main(int argc, char** argv) {
     Log::SetEcho(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Reporter reporter;
+    MeanTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    gMeasured.secondsPerFrame = reporter.Of("BM_DrawFrame");
     if (gMeasured.secondsPerFrame < 0) {
         std::printf("no frame was measured\n");
         return 1;

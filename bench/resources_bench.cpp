@@ -1,6 +1,8 @@
 // Instantiate against building the same tree by hand: what the authored path costs per copy.
 #include <benchmark/benchmark.h>
 
+#include "support/MeanTimeReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -102,23 +104,13 @@ void BM_BuildInCode(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildInCode);
 
-// Keeps each run's time per iteration so the ratio comes from this run alone.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MeanTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double made = reporter.times["BM_Instantiate"], code = reporter.times["BM_BuildInCode"];
+    double made = reporter.Of("BM_Instantiate"), code = reporter.Of("BM_BuildInCode");
     if (made > 0 && code > 0) std::printf("ratio instantiate_vs_code %.3f\n", made / code);
     benchmark::Shutdown();
     return 0;

@@ -1,0 +1,27 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Keeps Google Benchmark's console output and records, by benchmark name, the mean wall time of
+// one iteration of its final run in seconds, so a program can print ratios measured in one run.
+class MeanTimeReporter : public benchmark::ConsoleReporter {
+public:
+    // Seconds per iteration, or -1 when the benchmark did not run.
+    double Of(const std::string& name) const {
+        auto it = seconds_.find(name);
+        return it == seconds_.end() ? -1.0 : it->second;
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
+                seconds_[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};

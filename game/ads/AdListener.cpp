@@ -1,0 +1,3 @@
+#include "game/ads/AdListener.h"
+
+AdListener::~AdListener() = default;

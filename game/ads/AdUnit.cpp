@@ -1,0 +1,3 @@
+#include "game/ads/AdUnit.h"
+
+AdUnit::~AdUnit() = default;

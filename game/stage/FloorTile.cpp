@@ -1,0 +1,5 @@
+#include "game/stage/FloorTile.h"
+
+#include "engine/render/TileRegistry.h"
+
+REGISTER_TILE(FloorTile, "FloorTile")

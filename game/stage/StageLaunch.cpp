@@ -1,0 +1,94 @@
+#include "game/stage/StageLaunch.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/RunReport.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameData/GameData.h"
+#include "game/foundation/AudioManager.h"
+#include "game/profile/EventManager.h"
+#include "game/profile/UserInfoManager.h"
+#include "game/stage/GameManager.h"
+#include "game/stage/TargetManager.h"
+
+namespace {
+
+const char* StateName(GameManager::State s) {
+    switch (s) {
+        case GameManager::State::Init:
+            return "Init";
+        case GameManager::State::Ready:
+            return "Ready";
+        case GameManager::State::Game:
+            return "Game";
+        case GameManager::State::Pause:
+            return "Pause";
+        case GameManager::State::GameOver:
+            return "GameOver";
+        case GameManager::State::GameClear:
+            return "GameClear";
+        case GameManager::State::Tutorial:
+            return "Tutorial";
+        case GameManager::State::Intermission:
+            return "Intermission";
+    }
+    return "Unknown";
+}
+
+const char* DyingName(DyingType d) {
+    switch (d) {
+        case DyingType::Default:
+            return "Default";
+        case DyingType::Falling:
+            return "Falling";
+        case DyingType::Shocking:
+            return "Shocking";
+        case DyingType::HitHigh:
+            return "HitHigh";
+        case DyingType::AreaTimeOver:
+            return "AreaTimeOver";
+        case DyingType::CatHit:
+            return "CatHit";
+        case DyingType::EdgeHit:
+            return "EdgeHit";
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+bool StageLaunch::EnsureStartUp() {
+    GameData* data = GameData::Instance();
+    // The logo scene loads the tables first; an empty stage table means it never ran.
+    if (!data->dataStage.list.empty() || data->loadFailed()) return false;
+    EventManager::Instance();
+    data->Init();
+    if (data->loadFailed()) return false;
+    UserInfoManager::Instance()->Init();
+    AudioManager::Instance()->Init();
+    data->LoadCats();
+    return true;
+}
+
+std::optional<int> StageLaunch::ForcedStage() {
+    return engine::LaunchOptions::current().stage;
+}
+
+void StageLaunch::RegisterReport() {
+    // The collector outlives a world reset in tests; it reads the stage only while one runs.
+    static bool registered = false;
+    if (registered || engine::LaunchOptions::current().report.empty()) return;
+    registered = true;
+    engine::RunReport::AddCollector([] {
+        GameManager* gm = engine::FindObjectOfType<GameManager>();
+        if (gm == nullptr) return;
+        engine::RunReport::Set("stage", gm->stageNum);
+        engine::RunReport::Set("state", StateName(gm->curState));
+        engine::RunReport::Set("gameOverCause", gm->curState == GameManager::State::GameOver
+                                                    ? DyingName(gm->lastDyingType)
+                                                    : "");
+        engine::RunReport::Set("score", gm->curScore);
+        engine::RunReport::Set("targetsMet", TargetManager::Instance()->targetCount);
+        engine::RunReport::Set("tics", gm->ticCount);
+    });
+}

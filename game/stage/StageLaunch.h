@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+// The runner's hooks into a stage: the persistent managers for a run that starts straight in the
+// stage scene, the stage forced from the command line, and the stage's lines in the run report.
+class StageLaunch {
+public:
+    // Sets up the repository, profile and audio and starts loading the cat templates, as the
+    // start-up scenes would, when that has not happened yet (a run started with --scene InGame).
+    // True when it did, so the stage waits for the cats.
+    static bool EnsureStartUp();
+    // The stage --stage asks for, when given.
+    static std::optional<int> ForcedStage();
+    // Adds the stage's state, cause of game over, score, targets met and tics to the run report
+    // (once per run).
+    static void RegisterReport();
+};

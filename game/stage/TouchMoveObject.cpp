@@ -1,0 +1,5 @@
+#include "game/stage/TouchMoveObject.h"
+
+#include "engine/resources/ComponentRegistry.h"
+
+REGISTER_COMPONENT(TouchMoveObject, "TouchMoveObject")

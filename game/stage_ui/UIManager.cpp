@@ -1,0 +1,3 @@
+#include "game/stage_ui/UIManager.h"
+
+REGISTER_COMPONENT(UIManager, "UIManager");

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+#include "game/GameData/GameData.h"
+#include "game/foundation/AudioManager.h"
+#include "game/profile/UserInfoManager.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/CatManager.h"
+#include "game/stage/GameManager.h"
+#include "game/stage/MapManager.h"
+#include "game/stage/TargetManager.h"
+
+namespace {
+
+// The shipped stages on the shipped resources, with a fresh profile in a temporary folder.
+class ShippedStageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Reset();
+        static int counter = 0;
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("purrade-gm-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder_);
+        engine::Platform::SetDataPath(folder_.string());
+    }
+    void TearDown() override {
+        engine::World::Reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::filesystem::path folder_;
+};
+
+// The random mode draws boxes on any cell inside the limits without looking at the map, so from
+// the start every such cell must be reachable by single steps that neither climb nor drop two
+// levels. Steps are symmetric, so every reached cell can also be left.
+TEST_F(ShippedStageTest, RandomStagesReachEveryCellInsideTheLimits) {
+    GameData* data = GameData::Instance();
+    ASSERT_TRUE(data->DataLoad()) << data->loadError();
+    for (int id : {50001, 50002, 60000, 60001, 60002}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(data->dataStage.FindID(id), nullptr);
+        data->LoadStage(id);
+        ASSERT_EQ(data->stageInfo.targetType, TargetType::RandomNormal);
+        MapManager* map = MapManager::Instance();
+        map->Init();
+
+        const engine::Vector2 start = map->GetTileCenter(data->stageInfo.startPos);
+        ASSERT_FALSE(map->IsOverLimit(start));
+        std::set<std::pair<int, int>> seen{{int(start.x), int(start.y)}};
+        std::deque<engine::Vector2> todo{start};
+        while (!todo.empty()) {
+            const engine::Vector2 at = todo.front();
+            todo.pop_front();
+            for (engine::Vector2 d : {engine::Vector2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const engine::Vector2 next{at.x + d.x, at.y + d.y};
+                if (map->IsOverLimit(next) || std::abs(map->TileInt(next) - map->TileInt(at)) > 1) continue;
+                if (seen.insert({int(next.x), int(next.y)}).second) todo.push_back(next);
+            }
+        }
+        int inside = 0;
+        for (float x = 0.5f; x < 200; x += 1)
+            for (float y = 0.5f; y < 200; y += 1)
+                if (!map->IsOverLimit({x, y})) {
+                    ++inside;
+                    EXPECT_TRUE(seen.count({int(x), int(y)})) << "unreachable cell " << x << ", " << y;
+                    bool floored = false;
+                    for (const auto& layer : map->floorMap)
+                        if (layer && layer->GetTile(layer->WorldToCell({x, y, 0}))) floored = true;
+                    EXPECT_TRUE(floored) << "no floor under " << x << ", " << y;
+                }
+        EXPECT_GT(inside, 0);
+        for (const auto& layer : map->floorMap) engine::Destroy(layer->gameObject());
+        for (const auto& layer : map->highMap) engine::Destroy(layer->gameObject());
+        engine::FrameLoop::StepFrames(1);
+    }
+}
+
+// A whole run of the first tutorial stage from the scene file: set-up, ready, the first press,
+// the beat, and the head running off the top edge.
+TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
+    engine::Log::Capture log;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
+    GameManager* gm = nullptr;
+    for (int i = 0; i < 600; ++i) {
+        engine::FrameLoop::StepFrames(1);
+        gm = engine::FindObjectOfType<GameManager>();
+        if (gm && gm->state() == GameManager::State::Ready) break;
+    }
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(gm->state(), GameManager::State::Ready);
+    EXPECT_EQ(gm->stageNum, 50001);  // a new profile plays the first tutorial stage
+    EXPECT_FLOAT_EQ(gm->curStageTime, 120);
+
+    for (int i = 0; i < 60; ++i) engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(gm->state(), GameManager::State::Ready);
+    engine::Input::SetPointer(true, {540, 960});
+    engine::FrameLoop::StepFrames(1);
+    engine::Input::SetPointer(false, {540, 960});
+    ASSERT_EQ(gm->state(), GameManager::State::Game);
+    EXPECT_EQ(UserInfoManager::Instance()->userInfo().gameCount, 1);
+
+    // Up from row 3: rows 4 to 10 are inside the limits, row 11 is past them.
+    for (int i = 0; i < 24 * 10 && gm->state() == GameManager::State::Game; ++i)
+        engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(gm->state(), GameManager::State::GameOver);
+    EXPECT_EQ(gm->lastDyingType, DyingType::EdgeHit);
+    EXPECT_EQ(gm->ticCount, 7);
+    EXPECT_EQ(UserInfoManager::Instance()->userInfo().edgeDieCount, 1);
+    EXPECT_LT(gm->curStageTime, 120);
+    ASSERT_TRUE(gm->cameraManager);
+    EXPECT_EQ(gm->cameraManager->curState, CameraManager::State::Shaking);
+    const engine::AudioSource* sound = AudioManager::Instance()->source(Channel::Sound);
+    ASSERT_TRUE(sound && sound->clip());
+    EXPECT_NE(sound->clip()->name().find("Meeeow"), std::string::npos) << sound->clip()->name();
+    const engine::AudioSource* music = AudioManager::Instance()->source(Channel::Music);
+    ASSERT_TRUE(music && music->clip());
+    EXPECT_NE(music->clip()->name().find("8bitattempt"), std::string::npos);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+// The cat-box story stage played to its clear: a box at a time, each adding a tail cat, and the
+// last one adding none and clearing at the next tic.
+TEST_F(ShippedStageTest, CatBoxStageClearsAtTheTicAfterTheLastBox) {
+    GameData* data = GameData::Instance();
+    data->Init();
+    ASSERT_FALSE(data->loadFailed()) << data->loadError();
+    UserInfoManager* profile = UserInfoManager::Instance();
+    profile->Init();
+    profile->NextStage();
+    profile->NextStage();  // the next story stage is 3, the cat boxes
+    AudioManager::Instance()->Init();
+    data->LoadCats();
+    for (int i = 0; i < 600 && data->isGameCatLoading; ++i) engine::FrameLoop::StepFrames(1);
+    ASSERT_FALSE(data->isGameCatLoading);
+    data->gameMode = GameMode::PracticMode;
+
+    engine::Log::Capture log;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
+    engine::FrameLoop::StepFrames(2);
+    GameManager* gm = engine::FindObjectOfType<GameManager>();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(gm->stageNum, 3);
+    ASSERT_EQ(gm->state(), GameManager::State::Ready);
+    engine::Input::SetPointer(true, {540, 960});
+    engine::FrameLoop::StepFrames(1);
+    engine::Input::SetPointer(false, {540, 960});
+    ASSERT_EQ(gm->state(), GameManager::State::Game);
+
+    // Steer along x first, then y, toward the box still to be met.
+    const std::vector<engine::Vector2> boxes = data->stageInfo.targetPoss;
+    CatManager* cats = CatManager::Instance();
+    TargetManager* targets = TargetManager::Instance();
+    std::vector<size_t> trainAtMeet;
+    int ticsAtLastMeet = -1;
+    for (int frame = 0; frame < 60 * 60 && gm->state() == GameManager::State::Game; ++frame) {
+        const int met = targets->targetCount;
+        if (met < static_cast<int>(boxes.size())) {
+            const engine::Vector2 head = cats->GetCoordHeadCatCur();
+            const engine::Vector2 goal =
+                MapManager::Instance()->GetTileCenter(boxes[static_cast<size_t>(met)]);
+            if (goal.x > head.x + 0.5f)
+                cats->InputDir(Direction::Right);
+            else if (goal.x < head.x - 0.5f)
+                cats->InputDir(Direction::Left);
+            else if (goal.y > head.y + 0.5f)
+                cats->InputDir(Direction::Up);
+            else if (goal.y < head.y - 0.5f)
+                cats->InputDir(Direction::Down);
+        }
+        engine::FrameLoop::StepFrames(1);
+        if (targets->targetCount != met) {
+            trainAtMeet.push_back(cats->catsList.size());
+            ticsAtLastMeet = gm->ticCount;
+        }
+    }
+    ASSERT_EQ(gm->state(), GameManager::State::GameClear) << "met " << targets->targetCount;
+    ASSERT_EQ(trainAtMeet.size(), boxes.size());
+    EXPECT_TRUE(gm->isClear);
+    // The clear comes on the next tic, which no longer moves the train.
+    EXPECT_EQ(gm->ticCount, ticsAtLastMeet);
+    const size_t lengthAtLast = trainAtMeet.back();
+    EXPECT_EQ(cats->catsList.size(), lengthAtLast);  // the last box added no tail cat
+    EXPECT_EQ(trainAtMeet[1], trainAtMeet[0] + 1);
+    EXPECT_EQ(profile->userInfo().clearStage, 3);
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Instantiate.h"
 #include "game/stage/CatBox.h"
 #include "game/stage/CatGhost.h"
 #include "game/stage/EnemyCat.h"
@@ -173,6 +174,32 @@ TEST_F(TargetKinds, ASpiritRestsWhereItRanAndGivesAPointBack) {
     ASSERT_TRUE(Tic());
     EXPECT_EQ(head->catHP, 1);
     EXPECT_FALSE(ghost->gameObject()->activeSelf());
+}
+
+TEST_F(TargetKinds, ContactsFromAnythingButACatAreIgnored) {
+    Train({1.5f, 4.5f}, Direction::Right);
+    targets->Init(TargetType::Food, {{3, 8}}, {2}, {0}, {5, 8}, 1);
+    Food* food = At<Food>(0);
+    auto* bucket = targets->gameObject()->GetComponentInChildren<FoodBucket>(true);
+    targets->RunningSpirit({1.5f, 8.5f, 0}, {1.5f, 8.5f, 0});
+    auto* ghost = targets->gameObject()->GetComponentInChildren<CatGhost>(true);
+    // An enemy beside them, made by hand: its trigger is the stranger's contact.
+    auto* enemyObj = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Target/EnemyCat"),
+                                         targets->gameObject());
+    auto* enemy = enemyObj->GetComponent<EnemyCat>();
+    enemy->catHP = 2;
+    enemy->Init(4.5f);
+
+    engine::Collider2D& notACat = *enemyObj->GetComponent<engine::Collider2D>();
+    food->HitHeadCat(notACat);
+    bucket->HitHeadCat(notACat);
+    ghost->HitHeadCat(notACat);
+    enemy->HitHeadCat(*food->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(food->foodAmount, 2);
+    EXPECT_EQ(targets->targetCount, 0);
+    EXPECT_TRUE(ghost->gameObject()->activeSelf());
+    EXPECT_EQ(enemy->catHP, 2);
+    EXPECT_EQ(CountUnderManager<CatGhost>(), 1u);
 }
 
 TEST_F(TargetKinds, AnUnknownKindMakesNothing) {

@@ -34,6 +34,8 @@ bool Is(const Target* t) {
 // on its root, draws every sprite it has, and has the children its kind looks up by name.
 TEST(TargetTemplates, EveryShippedTemplateBuildsAsItsKind) {
     engine::World::Reset();
+    const std::string root = engine::Resources::root();
+    engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
     const struct {
         const std::string& path;
         bool (*kind)(const Target*);
@@ -81,6 +83,7 @@ TEST(TargetTemplates, EveryShippedTemplateBuildsAsItsKind) {
     }
     EXPECT_EQ(log.errors(), std::vector<std::string>{});
     engine::World::Reset();
+    engine::Resources::SetRoot(root);
 }
 
 }  // namespace

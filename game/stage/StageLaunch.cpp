@@ -8,6 +8,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
+#include "game/stage/AutoPlayer.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/TargetManager.h"
 
@@ -58,6 +59,7 @@ const char* DyingName(DyingType d) {
 }  // namespace
 
 bool StageLaunch::EnsureStartUp() {
+    if (engine::LaunchOptions::current().autoplay) AutoPlayer::Attach();
     GameData* data = GameData::Instance();
     // The logo scene loads the tables first; an empty stage table means it never ran.
     if (!data->dataStage.list.empty() || data->loadFailed()) return false;

@@ -7,7 +7,7 @@ class StageLaunch {
 public:
     // Sets up the repository, profile and audio and starts loading the cat templates, as the
     // start-up scenes would, when that has not happened yet (a run started with --scene InGame).
-    // True when it did, so the stage waits for the cats.
+    // True when it did, so the stage waits for the cats. Adds the bot to the scene with --autoplay.
     static bool EnsureStartUp();
     // The stage --stage asks for, when given.
     static std::optional<int> ForcedStage();

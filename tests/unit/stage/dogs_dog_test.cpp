@@ -178,6 +178,7 @@ TEST(DogBrokenTemplate, MissingPartsAreLoggedAndRunsDoNothing) {
 
 TEST(DogShippedTemplate, LoadsWithItsZones) {
     World::Reset();
+    Resources::SetRoot(PURRADE_RESOURCES_DIR);
     const Prefab* prefab = Resources::Load<Prefab>("Map/ObjectsSector/Dog");
     ASSERT_NE(prefab, nullptr);
     auto* dog = Instantiate(prefab)->GetComponent<DogObject>();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 #include "game/stage/AStarPathFinder.h"
 
 namespace {
@@ -18,6 +19,7 @@ class PathFinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
+        engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Log::SetEcho(false);
         finder = engine::GameObject::Create("LobbyCat")->AddComponent<AStarPathFinder>();
         finder->Init();

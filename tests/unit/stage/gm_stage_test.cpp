@@ -33,6 +33,7 @@ class ShippedStageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
+        engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         static int counter = 0;
         folder_ = std::filesystem::path(::testing::TempDir()) /
                   ("purrade-gm-" + std::to_string(getpid()) + "-" + std::to_string(counter++));

@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        engine::Resources::UnloadAll();
+        engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
     }
 
     static MapManager* Build(std::vector<int> floors, std::vector<int> highs, Vector2 leftDown = {0.5f, 0.5f},

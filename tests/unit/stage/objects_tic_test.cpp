@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/FrameLoop.h"
 #include "game/Tweener/TweenPosition.h"
 #include "game/Tweener/TweenScale.h"
@@ -18,7 +19,10 @@ using namespace engine;
 
 class TicObjectTest : public ::testing::Test {
 protected:
-    void SetUp() override { World::Reset(); }
+    void SetUp() override {
+        World::Reset();
+        Resources::SetRoot(PURRADE_RESOURCES_DIR);
+    }
     void TearDown() override { World::Reset(); }
 
     static TicMoveObject* MakeMover(std::vector<Vector3> path, int start, int wait, bool repeat) {

@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/FrameLoop.h"
 #include "game/Tweener/TweenAlpha.h"
 #include "game/Tweener/TweenPosition.h"
@@ -35,7 +36,10 @@ using namespace engine;
 
 class TouchObjectTest : public ::testing::Test {
 protected:
-    void SetUp() override { World::Reset(); }
+    void SetUp() override {
+        World::Reset();
+        Resources::SetRoot(PURRADE_RESOURCES_DIR);
+    }
     void TearDown() override { World::Reset(); }
 
     static BoxCollider2D* AddTrigger(GameObject* g, Vector2 size) {

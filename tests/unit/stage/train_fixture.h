@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Log::SetEcho(getenv("TRAIN_LOG") != nullptr);
-        defaultRoot_ = engine::Resources::root();
         engine::Resources::SetRoot(PURRADE_TEST_DATA_DIR "/stage/train");
         static int counter = 0;
         folder_ = std::filesystem::path(::testing::TempDir()) /
@@ -53,7 +52,9 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        engine::Resources::SetRoot(defaultRoot_);
+        // The shipped folder, not the one found at SetUp: a test that sets up twice would
+        // otherwise leave the fixture folder behind for the next suite.
+        engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Log::SetEcho(true);
         std::filesystem::remove_all(folder_);
     }
@@ -78,6 +79,5 @@ protected:
     CatManager* cats = nullptr;
 
 private:
-    std::string defaultRoot_;
     std::filesystem::path folder_;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -186,7 +187,10 @@ namespace {
 // The shipped bodies, pad and animator: what the train code looks up by name must be there.
 class TrainAuthored : public ::testing::Test {
 protected:
-    void SetUp() override { engine::World::Reset(); }
+    void SetUp() override {
+        engine::World::Reset();
+        engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
+    }
     void TearDown() override { engine::World::Reset(); }
 };
 

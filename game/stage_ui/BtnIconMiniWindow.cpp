@@ -1,0 +1,3 @@
+#include "game/stage_ui/BtnIconMiniWindow.h"
+
+REGISTER_COMPONENT(BtnIconMiniWindow, "BtnIconMiniWindow")

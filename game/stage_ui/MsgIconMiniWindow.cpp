@@ -1,0 +1,3 @@
+#include "game/stage_ui/MsgIconMiniWindow.h"
+
+REGISTER_COMPONENT(MsgIconMiniWindow, "MsgIconMiniWindow")

@@ -1,26 +1,13 @@
 #pragma once
-#include "engine/render/Color.h"
 #include "engine/ui/Image.h"
-#include "game/Tweener/Tween.h"
+#include "game/Tweener/AlphaTweenOf.h"
 
 namespace Tweener {
 
 // Fades an interface image's alpha, keeping its red, green and blue as they are.
-class TweenUIAlpha : public Tween {
+class TweenUIAlpha : public AlphaTweenOf<engine::Image> {
 public:
-    float _fromColor = 0;
-    float _toColor = 1;
-
-    void SetTweenTarget() override;
-    void Stop() override;
-    void UpdateTween() override;
-
-    static void Describe(engine::TypeBuilder<TweenUIAlpha>& t);
-
-private:
-    engine::Ref<engine::Image> _image;
-    // The target's colour as of the last write, so Stop restores the from alpha over it.
-    engine::Color color;
+    static void Describe(engine::TypeBuilder<TweenUIAlpha>& t) { DescribeFields(t); }
 };
 
 }  // namespace Tweener

@@ -1,24 +1,13 @@
 #pragma once
-#include "engine/render/Color.h"
 #include "engine/ui/Image.h"
-#include "game/Tweener/Tween.h"
+#include "game/Tweener/ColorTweenOf.h"
 
 namespace Tweener {
 
 // Blends an interface image's colour, all four channels.
-class TweenUIColor : public Tween {
+class TweenUIColor : public ColorTweenOf<engine::Image> {
 public:
-    engine::Color _fromColor = engine::Color::white();
-    engine::Color _toColor = engine::Color::white();
-
-    void SetTweenTarget() override;
-    void Stop() override;
-    void UpdateTween() override;
-
-    static void Describe(engine::TypeBuilder<TweenUIColor>& t);
-
-private:
-    engine::Ref<engine::Image> _image;
+    static void Describe(engine::TypeBuilder<TweenUIColor>& t) { DescribeFields(t); }
 };
 
 }  // namespace Tweener

@@ -1,26 +1,13 @@
 #pragma once
-#include "engine/render/Color.h"
 #include "engine/ui/Text.h"
-#include "game/Tweener/Tween.h"
+#include "game/Tweener/AlphaTweenOf.h"
 
 namespace Tweener {
 
 // Fades a text's alpha, keeping its red, green and blue as they are.
-class TweenUITextAlpha : public Tween {
+class TweenUITextAlpha : public AlphaTweenOf<engine::Text> {
 public:
-    float _fromColor = 0;
-    float _toColor = 1;
-
-    void SetTweenTarget() override;
-    void Stop() override;
-    void UpdateTween() override;
-
-    static void Describe(engine::TypeBuilder<TweenUITextAlpha>& t);
-
-private:
-    engine::Ref<engine::Text> _text;
-    // The target's colour as of the last write, so Stop restores the from alpha over it.
-    engine::Color color;
+    static void Describe(engine::TypeBuilder<TweenUITextAlpha>& t) { DescribeFields(t); }
 };
 
 }  // namespace Tweener

@@ -1,0 +1,5 @@
+#include "game/stage_ui/TargetMark.h"
+
+REGISTER_COMPONENT(TargetMark, "TargetMark");
+
+void TargetMark::Describe(engine::TypeBuilder<TargetMark>&) {}

@@ -8,7 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/GameData/GameData.h"
+#include "game/Tweener/Tween.h"
 #include "game/foundation/DirectionUtil.h"
 #include "game/stage/CatManager.h"
 #include "game/stage/Controller.h"
@@ -17,6 +20,7 @@
 #include "game/stage/MapManager.h"
 #include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
+#include "game/stage_ui/TurialWindow.h"
 
 namespace {
 
@@ -184,9 +188,44 @@ std::vector<engine::Vector2> AutoPlayer::CurrentGoals() {
     return goals;
 }
 
+bool AutoPlayer::TapTutorialButton() {
+    if (tutorialTapHeld_) {
+        // Up where it went down: a click on the button.
+        engine::Input::SetPointer(false, engine::Input::pointerPosition());
+        tutorialTapHeld_ = false;
+        return true;
+    }
+    const TurialWindow* window = engine::FindObjectOfType<TurialWindow>(true);
+    if (!window) return false;
+    struct Choice {
+        const engine::Button* button;
+        const Tweener::Tween* appear;
+    };
+    const Choice choices[] = {
+        {window->isPushBtnNext ? nullptr : window->btnNext2.get(), window->btnNextTw2.get()},
+        {window->btnClose1.get(), window->btnCloseTw1.get()},
+        {window->btnClose2.get(), window->btnClseeTw2.get()},
+    };
+    for (const Choice& c : choices) {
+        if (!c.button || !c.button->gameObject()->activeInHierarchy()) continue;
+        if (c.appear && c.appear->isPlay()) return true;  // still growing in: wait as a reader would
+        const auto at = engine::EventSystem::ScreenPointOf(c.button->gameObject()->Path());
+        if (!at) continue;
+        engine::Input::SetPointer(true, *at);
+        tutorialTapHeld_ = true;
+        return true;
+    }
+    return true;
+}
+
 void AutoPlayer::Update() {
     GameManager* gm = engine::FindObjectOfType<GameManager>();
     if (!gm) return;
+    // A tap's release is due even when the press has just ended the tutorial.
+    if (tutorialTapHeld_) {
+        TapTutorialButton();
+        if (gm->curState == GameManager::State::Tutorial) return;
+    }
     switch (gm->curState) {
         case GameManager::State::Ready: {
             // One tap in the middle of the screen: down for a frame, then up.
@@ -198,8 +237,9 @@ void AutoPlayer::Update() {
             break;
         }
         case GameManager::State::Tutorial:
-            // As the player closing the tutorial window.
-            gm->OffTutorial();
+            // A stage run without its interface has no window to press: end the pause as closing
+            // it would.
+            if (!TapTutorialButton()) gm->OffTutorial();
             break;
         case GameManager::State::Game: {
             if (pressFrames_ == 1) {

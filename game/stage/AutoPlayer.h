@@ -5,9 +5,10 @@
 #include "engine/core/Vector2.h"
 #include "game/foundation/Direction.h"
 
-// The --autoplay bot: leaves the ready state with one press, closes tutorial windows, and before
-// each tic steers the train toward the current target by the shortest safe path over the tiles,
-// or else onto the safe step with the most room.
+// The --autoplay bot: leaves the ready state with one press, taps through tutorial windows as a
+// player would (next, then close, each once it has appeared), and before each tic steers the train
+// toward the current target by the shortest safe path over the tiles, or else onto the safe step
+// with the most room.
 class AutoPlayer : public engine::Behaviour {
 public:
     // Adds the bot to the running scene unless one is there already.
@@ -27,5 +28,10 @@ protected:
     void Update() override;
 
 private:
+    // Taps the tutorial button that is showing, down one frame and up the next; waits while none is.
+    // False when the scene has no tutorial window.
+    bool TapTutorialButton();
+
     int pressFrames_ = 0;  // frames the ready press has been held
+    bool tutorialTapHeld_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Log.h"
+#include "game/GameData/StaticData.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/Channel.h"
 #include "game/profile/UserInfoManager.h"
@@ -11,11 +13,15 @@
 REGISTER_COMPONENT(TutorialBox, "TutorialBox")
 
 void TutorialBox::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject()->GetComponentInParent<HeadCat>()) return;
-    UserInfoManager* profile = UserInfoManager::Instance();
-    const auto& seen = profile->listSeenTutorial();
+    if (!other.gameObject()->GetComponent<HeadCat>()) return;
     const int flag = winNo - 1;
-    if (flag >= 0 && flag < static_cast<int>(seen.size()) && seen[static_cast<size_t>(flag)]) return;
+    if (flag < 0 || flag >= StaticData::maxTutorialCount) {
+        // No window would open to end the pause: the stage would hang.
+        engine::Log::Error("Wrong tutorial window");
+        return;
+    }
+    UserInfoManager* profile = UserInfoManager::Instance();
+    if (profile->listSeenTutorial()[static_cast<size_t>(flag)]) return;
     profile->SeenToturial(flag);
     GameManager::Instance()->ChangeStateTutorial(winNo);
     AudioManager::Instance()->Play("Tutorial", Channel::Sound);

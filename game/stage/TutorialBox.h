@@ -2,7 +2,8 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/stage/TouchObject.h"
 
-// A map spot that opens a tutorial window the first time the head cat walks onto it.
+// An invisible trigger on the map that opens a tutorial window the first time ever the head cat
+// runs into it; the profile remembers each window, so it shows once per installation.
 class TutorialBox : public TouchObject {
 public:
     int winNo = 1;  // the window it opens, 1 or 2

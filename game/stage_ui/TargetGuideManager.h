@@ -9,16 +9,21 @@
 class Target;
 class TargetMark;
 
-// Declared early for UIManager; its owner fills it in.
-// One edge-of-screen mark per stage target, indexed like the target list.
+// One edge-of-screen mark per stage target, in target order, so the interface's tracking pairs
+// target i with targetMarks[i]. The tracking places, turns, shows and hides them.
 class TargetGuideManager : public engine::Behaviour {
 public:
     std::vector<engine::Ref<TargetMark>> targetMarks;
 
     void Init();
+    // A mark from the kind's template for each target, initialised, under this object and hidden
+    // until the tracking first places it. A target of a kind without a mark gets none.
     void MakeTargetMark(const std::vector<engine::Ref<Target>>& targets, TargetType targetType);
     void BaseSeting(TargetMark* targetMark);
     void GameoverProcess();
 
     static void Describe(engine::TypeBuilder<TargetGuideManager>& t);
+
+private:
+    TargetMark* MakeMark(Target& target, TargetType targetType);
 };

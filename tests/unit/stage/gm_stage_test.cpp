@@ -117,9 +117,19 @@ TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
     ASSERT_EQ(gm->state(), GameManager::State::Game);
     EXPECT_EQ(UserInfoManager::Instance()->userInfo().gameCount, 1);
 
-    // Up from row 3: rows 4 to 10 are inside the limits, row 11 is past them.
-    for (int i = 0; i < 24 * 10 && gm->state() == GameManager::State::Game; ++i)
+    // Up from row 3: rows 4 to 10 are inside the limits, row 11 is past them. The tutorial box
+    // across row 5 pauses the run once; closing its window carries on.
+    bool tutorial = false;
+    for (int i = 0; i < 24 * 10; ++i) {
+        if (gm->state() == GameManager::State::Tutorial) {
+            tutorial = true;
+            gm->OffTutorial();
+        } else if (gm->state() != GameManager::State::Game) {
+            break;
+        }
         engine::FrameLoop::StepFrames(1);
+    }
+    EXPECT_TRUE(tutorial);
     EXPECT_EQ(gm->state(), GameManager::State::GameOver);
     EXPECT_EQ(gm->lastDyingType, DyingType::EdgeHit);
     EXPECT_EQ(gm->ticCount, 7);

@@ -1,0 +1,7 @@
+#include "game/stage_ui/EnemyCatMark.h"
+
+REGISTER_COMPONENT(EnemyCatMark, "EnemyCatMark");
+
+void EnemyCatMark::Describe(engine::TypeBuilder<EnemyCatMark>& t) {
+    t.Inherits<TargetMark>();
+}

@@ -94,3 +94,9 @@ void StageLaunch::RegisterReport() {
         engine::RunReport::Set("tics", gm->ticCount);
     });
 }
+
+void StageLaunch::ReportFailMessages(const std::vector<std::pair<std::string, std::string>>& messages) {
+    nlohmann::json lines = nlohmann::json::array();
+    for (const auto& [type, text] : messages) lines.push_back({{"type", type}, {"text", text}});
+    engine::RunReport::Set("failMessages", std::move(lines));
+}

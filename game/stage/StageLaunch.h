@@ -1,5 +1,8 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The runner's hooks into a stage: the persistent managers for a run that starts straight in the
 // stage scene, the stage forced from the command line, and the stage's lines in the run report.
@@ -14,4 +17,7 @@ public:
     // Adds the stage's state, cause of game over, score, targets met and tics to the run report
     // (once per run).
     static void RegisterReport();
+    // The failure window's messages in the order shown, each its kind's name and its text, as
+    // "failMessages" in the run report; a later window's replace an earlier one's.
+    static void ReportFailMessages(const std::vector<std::pair<std::string, std::string>>& messages);
 };

@@ -1,24 +1,52 @@
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
 
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 class WinResultFail;
 class WinResultSuccess;
 
-// Declared early for UIManager; its owner fills it in.
-// The two result windows of a stage run: failure and success.
+// The two result windows of a stage run: failure and success. Opening the failure window is also
+// where the run's score and best scores reach the profile.
 class WinResult : public engine::Behaviour {
 public:
+    engine::Ref<engine::Image> bg;  // the dimmed backdrop behind whichever window is open
     engine::Ref<WinResultFail> winResultFail;
     engine::Ref<WinResultSuccess> winResultSuccess;
 
+    // Titles and button captions that have no entry in the text table: authored in both
+    // languages, index by index, and set at Init.
+    std::vector<engine::Ref<engine::Text>> labels;
+    std::vector<std::string> labelsKorean;
+    std::vector<std::string> labelsEnglish;
+
     void Init();
+    // Decides the failure window's messages, records the score and opens the window.
     void OpenWinFail();
     void OpenWinSuccess(int rewardID);
     void OpenWinClear(int no);
     void CloseWinFail();
     void CloseWinSuccess();
 
+    // The best of today's latest runs when there have been at least four, for the "lately"
+    // message.
+    static bool CheckPlayCount(int& playScore);
+
+    // The first object of that name under root, depth first, so layouts may group the parts.
+    static engine::GameObject* FindPart(const engine::GameObject* root, std::string_view name);
+
     static void Describe(engine::TypeBuilder<WinResult>& t);
+
+private:
+    void SetLabels();
+    void Show();
 };

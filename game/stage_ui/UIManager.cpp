@@ -1,3 +1,254 @@
 #include "game/stage_ui/UIManager.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/GameData/GameData.h"
+#include "game/foundation/FadeCatFoot.h"
+#include "game/foundation/GameMath.h"
+#include "game/profile/UserInfoManager.h"
+#include "game/stage/Area.h"
+#include "game/stage/Cat.h"
+#include "game/stage/CatManager.h"
+#include "game/stage/ControllPad.h"
+#include "game/stage/GameManager.h"
+#include "game/stage/HeadCat.h"
+#include "game/stage/Target.h"
+#include "game/stage/TargetManager.h"
+#include "game/stage_ui/GameUpPanel.h"
+#include "game/stage_ui/GameWinOption.h"
+#include "game/stage_ui/HudParts.h"
+#include "game/stage_ui/TargetGuideManager.h"
+#include "game/stage_ui/TargetMark.h"
+#include "game/stage_ui/TurialWindow.h"
+#include "game/stage_ui/WinResult.h"
+
 REGISTER_COMPONENT(UIManager, "UIManager");
+
+void UIManager::Describe(engine::TypeBuilder<UIManager>&) {}
+
+namespace {
+constexpr float kGoShotTime = 1.5f;
+
+// Immediate scene loads, with the game's own line for a scene this build does not have.
+void LoadNow(const std::string& sceneName) {
+    if (!engine::SceneManager::CanLoad(sceneName)) {
+        engine::Log::Error("Can't Find " + sceneName);
+        return;
+    }
+    engine::SceneManager::LoadScene(sceneName);
+}
+
+// Puts an interface element on a screen pixel.
+void PlaceOnScreen(engine::Transform* t, engine::Vector3 screen, engine::Canvas* fallback) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(t);
+    engine::Canvas* canvas = rect && rect->canvas() ? rect->canvas() : fallback;
+    const engine::Vector2 at =
+        canvas ? canvas->ScreenToCanvas({screen.x, screen.y}) : engine::Vector2{screen.x, screen.y};
+    t->SetPosition({at.x, at.y, 0});
+}
+
+Cat* HeadOfTrain() {
+    CatManager* cats = CatManager::Instance();
+    if (!cats->catsList.empty() && cats->catsList.front()) return cats->catsList.front().get();
+    return cats->headCat.get();
+}
+}  // namespace
+
+void UIManager::Init(bool isUsingPad, int padPosition) {
+    FadeCatFoot* fade = FadeCatFoot::Instance();
+    fade->Init(false);
+    fade->OpenFade();
+
+    engine::GameObject* root = gameObject();
+    controllPad = engine::FindObjectOfType<ControllPad>(true);
+    targetGuideMng = root->GetComponentInChildren<TargetGuideManager>(true);
+    gameUpPanel = root->GetComponentInChildren<GameUpPanel>(true);
+    winOption = root->GetComponentInChildren<GameWinOption>(true);
+    winResult = root->GetComponentInChildren<WinResult>(true);
+    turialWindow = root->GetComponentInChildren<TurialWindow>(true);
+
+    GameData* data = GameData::Instance();
+    const int level = UserInfoManager::Instance()->userInfo().gameLevel;
+    const DataGameLevelRow* levelRow = data->dataGameLevel.FindID(level + 1);
+    // The banner, "go", stage number and count-down are the root's own children.
+    auto child = [root](const char* name) {
+        engine::GameObject* found = root->Find(name);
+        if (!found) engine::Log::Error(std::string("Can't Find ") + name);
+        return found;
+    };
+    if (engine::GameObject* ready = child("ReadyImage")) {
+        readyScale = ready->GetComponent<Tweener::Tween>();
+        if (auto* text = HudParts::Get<engine::Text>(ready, "Text"))
+            text->SetText(" <color=#ff0000>" + std::to_string(levelRow ? levelRow->TargetCount() : 0) +
+                          "</color> " + data->GetNationLanguage(1));
+        newStage = HudParts::Get<engine::Image>(ready, "newImage");
+    }
+    goScale.clear();
+    if (engine::GameObject* go = child("GoImage"))
+        for (Tweener::Tween* t : go->GetComponentsInChildren<Tweener::Tween>(true)) goScale.emplace_back(t);
+
+    const TargetType targetType = data->stageInfo.targetType;
+    if (targetGuideMng) targetGuideMng->Init();
+    if (winOption)
+        winOption->Init([] { GameManager::Instance()->ChangeStatePause(); },
+                        [] { GameManager::Instance()->ChangeStateGame(); });
+    engine::Ref<UIManager> self(this);
+    if (gameUpPanel)
+        gameUpPanel->Init(
+            [self] {
+                if (self) self->OpenWinOption();
+            },
+            targetType);
+    // Both are authored hidden, so nothing of them shows before this set-up; their own Init hides
+    // what must wait.
+    if (winResult) {
+        winResult->gameObject()->SetActive(true);
+        winResult->Init();
+    }
+    if (turialWindow) {
+        turialWindow->gameObject()->SetActive(true);
+        turialWindow->Init();
+    }
+
+    engine::GameObject* stage = child("Stage");
+    stageText = stage ? stage->GetComponent<engine::Text>() : nullptr;
+    if (stageText) stageText->SetText(std::to_string(GameManager::Instance()->stageNumber));
+
+    if (controllPad) {
+        controllPad->gameObject()->SetActive(isUsingPad);
+        if (isUsingPad) controllPad->Init(padPosition);
+    }
+
+    if (targetGuideMng) targetGuideMng->MakeTargetMark(TargetManager::Instance()->targetList, targetType);
+
+    engine::GameObject* count = child("CountDown");
+    countDown = count ? count->GetComponent<engine::Text>() : nullptr;
+    if (countDown) countDown->gameObject()->SetActive(false);
+
+    // The panel slides in as the curtain opens.
+    if (gameUpPanel) gameUpPanel->PlayEntrance();
+}
+
+void UIManager::SetNewStage(bool isNew) {
+    if (newStage) newStage->gameObject()->SetActive(isNew);
+}
+
+void UIManager::CountDown(int count) {
+    if (!countDown) return;
+    const int n = count + 1;
+    if (n <= 3) {
+        countDown->SetText(std::to_string(n));
+        return;
+    }
+    countDown->SetText("GO");
+    if (n > 4) countDown->gameObject()->SetActive(false);
+}
+
+void UIManager::TrackingTarget() {
+    if (!targetGuideMng) return;
+    const auto& marks = targetGuideMng->targetMarks;
+    const auto& targets = TargetManager::Instance()->targetList;
+    GameManager* gm = GameManager::Instance();
+    engine::Camera* view = engine::Camera::main();
+    const Cat* head = HeadOfTrain();
+    auto* ownRect = dynamic_cast<engine::RectTransform*>(transform());
+    engine::Canvas* canvas = ownRect ? ownRect->canvas() : nullptr;
+
+    for (size_t i = 0; i < targets.size() && i < marks.size(); ++i) {
+        TargetMark* mark = marks[i].get();
+        if (!mark) continue;
+        Target* target = targets[i].get();
+        if (target && !target->isClear && target->gameObject()->activeInHierarchy() && head && view) {
+            const engine::Vector3 hp = head->transform()->position();
+            const engine::Vector3 tp = target->transform()->position();
+            const engine::Vector3 h{hp.x, hp.y, -10}, t{tp.x, tp.y, -10};
+            const engine::Vector3 c = view->transform()->position();
+            if (std::fabs(c.x - t.x) > gm->cameraWidth() || std::fabs(c.y - t.y) > gm->cameraHeight()) {
+                mark->gameObject()->SetActive(true);
+                // The edge colliders lie in the stage plane, so the ray runs there.
+                const engine::Ray ray{{h.x, h.y, 0}, {t.x - h.x, t.y - h.y, 0}};
+                engine::RaycastHit hit;
+                const engine::Vector3 at = engine::Physics::Raycast(ray, hit) ? hit.point : engine::Vector3{};
+                PlaceOnScreen(mark->transform(), view->WorldToScreenPoint(at), canvas);
+                mark->SetDirection(GameMath::GetAngle(t.xy(), h.xy()));
+                if (auto* area = dynamic_cast<Area*>(target)) mark->ChangeGage(area->ReturnTime());
+                continue;
+            }
+        }
+        mark->gameObject()->SetActive(false);
+    }
+}
+
+void UIManager::SetReadyUpPanelGameState() {
+    if (gameUpPanel) gameUpPanel->GameState();
+}
+
+void UIManager::GoShot() {
+    if (readyScale) readyScale->Play();
+    for (auto& t : goScale)
+        if (t) t->Play();
+    engine::Ref<UIManager> self(this);
+    Invoke(
+        [self] {
+            if (self) self->StopGoShot();
+        },
+        kGoShotTime, "StopGoShot");
+}
+
+void UIManager::StopGoShot() {
+    for (auto& t : goScale)
+        if (t) t->Stop();
+}
+
+void UIManager::GameoverProcess() {
+    if (targetGuideMng) targetGuideMng->GameoverProcess();
+}
+
+void UIManager::PopGameOver() {
+    if (winResult) winResult->OpenWinFail();
+}
+
+void UIManager::PopClear(int rewardID) {
+    if (winResult) winResult->OpenWinSuccess(rewardID);
+}
+
+void UIManager::PopInfinityClear(int rewardID) {
+    if (winResult) winResult->OpenWinClear(rewardID);
+}
+
+// The pop-up system opens these, with the currency shop behind their button.
+void UIManager::PopLackCatJellyWindow() {}
+void UIManager::PopLackSilverVineWindow() {}
+void UIManager::PopLackBellWindow() {}
+void UIManager::PopUpperShopProd(int, int) {}
+
+void UIManager::OpenTutorialWindow(int levelNo) {
+    if (turialWindow) turialWindow->OpenWindow(levelNo);
+}
+
+void UIManager::OpenWinOption() {
+    if (winOption) winOption->OpenWindow();
+}
+
+void UIManager::SceneReset() {
+    LoadNow("InGame");
+}
+
+void UIManager::ReturnRobby() {
+    LoadNow("Lobby");
+}
+
+void UIManager::SetCountingTargetNTime() {
+    if (gameUpPanel) gameUpPanel->CountingTargetNTime();
+}

@@ -1,5 +1,6 @@
 #include "game/foundation/SceneChanger.h"
 
+#include "engine/platform/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 
 REGISTER_COMPONENT(SceneChanger, "SceneChanger")
@@ -37,6 +38,11 @@ void SceneChanger::Init() {
 
 engine::Routine SceneChanger::LoadLevel(std::string sceneName) {
     co_await Wait::Seconds(1.0f);
+    // A scene this build does not have: the game's own line, and the current scene stays.
+    if (!SceneManager::CanLoad(sceneName)) {
+        engine::Log::Error("Can't Find " + sceneName);
+        co_return;
+    }
     // Our own handle: a later call overwrites async, and each routine must finish its own load.
     AsyncOperation load = SceneManager::LoadSceneAsync(sceneName, LoadSceneMode::Single, false);
     async = load;

@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunReport.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -67,6 +68,7 @@ protected:
     void TearDown() override {
         ScriptedInput::SetTapResolver(nullptr);
         World::Reset();
+        Resources::SetRoot(PURRADE_RESOURCES_DIR);
         fs::remove_all(dir);
     }
     // A start scene holding a probe that runs `update` every frame.
@@ -208,6 +210,7 @@ TEST_F(ScriptedRun, MainRunsTheStartSceneAndWritesTheReport) {
 }
 
 TEST_F(ScriptedRun, MainWithoutAStartSceneOrWithABadScript) {
+    Resources::SetRoot(dir.string());  // an empty folder: the shipped "Logo" is not there
     LaunchOptions o;
     o.frames = 5;
     o.report = (dir / "report.json").string();

@@ -108,6 +108,9 @@ void Fade::Begin(FadeFunc fadeFunc, float fromAlpha, float toAlpha) {
     if (_fadeImg) _fadeImg->SetRaycastTarget(true);
     _fromAlpha = fromAlpha;
     _toAlpha = toAlpha;
+    // Shown at once, so the frame before the first step is not drawn unfaded.
+    _fadeColor.a = fromAlpha;
+    if (_fadeImg) _fadeImg->SetColor(_fadeColor);
     Reset(std::move(fadeFunc));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "game/stage_ui/HudParts.h"
 
 MiniWindow* MiniWindow::Create(MiniWindowKind kind, engine::GameObject* parent, float y) {
     const auto* prefab = engine::Resources::Load<engine::Prefab>(MiniWindowTemplate(kind));
@@ -27,19 +28,8 @@ MiniWindow* MiniWindow::Create(MiniWindowKind kind, engine::GameObject* parent, 
     return window;
 }
 
-namespace {
-engine::GameObject* FindUnder(const engine::GameObject* obj, std::string_view name) {
-    for (const auto& ch : obj->children()) {
-        if (!ch->alive()) continue;
-        if (ch->name() == name) return ch.get();
-        if (engine::GameObject* found = FindUnder(ch.get(), name)) return found;
-    }
-    return nullptr;
-}
-}  // namespace
-
 engine::GameObject* MiniWindow::FindPart(std::string_view name) const {
-    return FindUnder(gameObject(), name);
+    return HudParts::Find(gameObject(), name);
 }
 
 void MiniWindow::Init() {

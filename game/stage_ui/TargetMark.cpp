@@ -12,19 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Tweener/TweenUIAlpha.h"
 #include "game/Tweener/TweenUIColor.h"
+#include "game/stage_ui/HudParts.h"
 
 REGISTER_COMPONENT(TargetMark, "TargetMark");
-
-namespace {
-engine::GameObject* FindUnder(const engine::GameObject* obj, std::string_view name) {
-    for (const auto& ch : obj->children()) {
-        if (!ch->alive()) continue;
-        if (ch->name() == name) return ch.get();
-        if (engine::GameObject* found = FindUnder(ch.get(), name)) return found;
-    }
-    return nullptr;
-}
-}  // namespace
 
 void TargetMark::Describe(engine::TypeBuilder<TargetMark>& t) {
     t.Field("guideArrow", &TargetMark::guideArrow);
@@ -56,7 +46,7 @@ void TargetMark::SetDirection(float angleFloat) {
 }
 
 engine::Image* TargetMark::ChildImage(const char* name) const {
-    engine::GameObject* child = FindUnder(gameObject(), name);
+    engine::GameObject* child = HudParts::Find(gameObject(), name);
     engine::Image* image = child ? child->GetComponent<engine::Image>() : nullptr;
     if (!image) engine::Log::Error(std::string("No ") + name + " on the target mark");
     return image;

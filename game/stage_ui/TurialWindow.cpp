@@ -12,6 +12,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/Channel.h"
 #include "game/stage/GameManager.h"
+#include "game/stage_ui/HudParts.h"
 
 REGISTER_COMPONENT(TurialWindow, "TurialWindow");
 
@@ -21,23 +22,12 @@ constexpr int kTextWindow1 = 44;
 constexpr int kTextStep1 = 45;
 constexpr int kTextStep2 = 46;
 
-// The first object of that name below obj, depth first: the layout may nest the parts.
-engine::GameObject* FindUnder(const engine::GameObject* obj, std::string_view name) {
-    if (!obj) return nullptr;
-    for (const auto& ch : obj->children()) {
-        if (!ch->alive()) continue;
-        if (ch->name() == name) return ch.get();
-        if (engine::GameObject* found = FindUnder(ch.get(), name)) return found;
-    }
-    return nullptr;
-}
-
 Tweener::Tween* TweenOf(const engine::GameObject* obj) {
     return obj ? obj->GetComponent<Tweener::Tween>() : nullptr;
 }
 
 void SetText(const engine::GameObject* parent, std::string_view name, int textId) {
-    engine::GameObject* obj = FindUnder(parent, name);
+    engine::GameObject* obj = HudParts::Find(parent, name);
     if (auto* text = obj ? obj->GetComponent<engine::Text>() : nullptr)
         text->SetText(GameData::Instance()->GetNationLanguage(textId));
 }
@@ -60,8 +50,8 @@ void PlayButtonSound() {
 void TurialWindow::Describe(engine::TypeBuilder<TurialWindow>&) {}
 
 void TurialWindow::Init() {
-    window1_ = FindUnder(gameObject(), "window1");
-    window2_ = FindUnder(gameObject(), "window2");
+    window1_ = HudParts::Find(gameObject(), "window1");
+    window2_ = HudParts::Find(gameObject(), "window2");
     if (!window1_ || !window2_) {
         engine::Log::Error("No window1 or window2 on the tutorial window");
         return;
@@ -72,8 +62,8 @@ void TurialWindow::Init() {
     window1_->SetActive(false);
     window2_->SetActive(false);
 
-    doOne_ = FindUnder(window2_.get(), "DoOne");
-    dontTwo_ = FindUnder(window2_.get(), "DontTwo");
+    doOne_ = HudParts::Find(window2_.get(), "DoOne");
+    dontTwo_ = HudParts::Find(window2_.get(), "DontTwo");
     SetText(window1_.get(), "Text", kTextWindow1);
     SetText(doOne_.get(), "Msg1", kTextStep1);
     SetText(dontTwo_.get(), "Msg2", kTextStep2);
@@ -82,8 +72,8 @@ void TurialWindow::Init() {
     if (dontTwo_) dontTwo_->SetActive(false);
 
     btnClose1 = window1_->GetComponentInChildren<engine::Button>(true);
-    engine::GameObject* close2 = FindUnder(window2_.get(), "BtnClose");
-    engine::GameObject* next2 = FindUnder(window2_.get(), "BtnNext");
+    engine::GameObject* close2 = HudParts::Find(window2_.get(), "BtnClose");
+    engine::GameObject* next2 = HudParts::Find(window2_.get(), "BtnNext");
     btnClose2 = close2 ? close2->GetComponent<engine::Button>() : nullptr;
     btnNext2 = next2 ? next2->GetComponent<engine::Button>() : nullptr;
     if (!btnClose1 || !btnClose2 || !btnNext2) engine::Log::Error("No buttons on the tutorial window");

@@ -13,6 +13,7 @@
 #include "game/foundation/ConditionType.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/GameManager.h"
+#include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/WinResultFail.h"
 #include "game/stage_ui/WinResultSuccess.h"
 
@@ -35,18 +36,8 @@ void WinResult::Describe(engine::TypeBuilder<WinResult>& t) {
     t.Field("labelsEnglish", &WinResult::labelsEnglish);
 }
 
-engine::GameObject* WinResult::FindPart(const engine::GameObject* root, std::string_view name) {
-    if (!root) return nullptr;
-    for (const auto& ch : root->children()) {
-        if (!ch->alive()) continue;
-        if (ch->name() == name) return ch.get();
-        if (engine::GameObject* found = FindPart(ch.get(), name)) return found;
-    }
-    return nullptr;
-}
-
 void WinResult::Init() {
-    auto part = [this](const char* name) { return FindPart(gameObject(), name); };
+    auto part = [this](const char* name) { return HudParts::Find(gameObject(), name); };
     engine::GameObject* fail = part("WinFail");
     engine::GameObject* success = part("WinSuccess");
     winResultFail = fail ? fail->GetComponent<WinResultFail>() : nullptr;

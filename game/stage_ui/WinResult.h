@@ -41,9 +41,6 @@ public:
     // message.
     static bool CheckPlayCount(int& playScore);
 
-    // The first object of that name under root, depth first, so layouts may group the parts.
-    static engine::GameObject* FindPart(const engine::GameObject* root, std::string_view name);
-
     static void Describe(engine::TypeBuilder<WinResult>& t);
 
 private:

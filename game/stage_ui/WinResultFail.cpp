@@ -15,6 +15,7 @@
 #include "game/stage/GameManager.h"
 #include "game/stage/StageLaunch.h"
 #include "game/stage_ui/BtnIconMiniWindow.h"
+#include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/MiniWindow.h"
 #include "game/stage_ui/WinResult.h"
 
@@ -47,7 +48,7 @@ void RemoveOne(std::vector<MT>& list, MT type) {
 
 void WinResultFail::Init() {
     auto button = [this](const char* name) -> engine::Button* {
-        engine::GameObject* obj = WinResult::FindPart(gameObject(), name);
+        engine::GameObject* obj = HudParts::Find(gameObject(), name);
         return obj ? obj->GetComponent<engine::Button>() : nullptr;
     };
     btnRestart = button("BtnRestart");
@@ -226,47 +227,35 @@ void WinResultFail::PushBtnLobby() {
     GameManager::Instance()->ChangeSceneLobby();
 }
 
-MiniWindow* WinResultFail::MsgWindow(std::string msg, float yValue) {
-    MiniWindow* w = MiniWindow::Create(MiniWindowKind::Msg, gameObject(), yValue);
+MiniWindow* WinResultFail::ShowWindow(MiniWindowKind kind, std::string msg, float yValue,
+                                      std::function<void()> action) {
+    MiniWindow* w = MiniWindow::Create(kind, gameObject(), yValue);
     if (!w) return nullptr;
-    w->SetString(std::move(msg));
-    w->OpenWindow();
-    return w;
-}
-
-MiniWindow* WinResultFail::IconMsgWindow(std::string msg, float yValue) {
-    MiniWindow* w = MiniWindow::Create(MiniWindowKind::MsgIcon, gameObject(), yValue);
-    if (!w) return nullptr;
-    w->SetString(std::move(msg));
-    w->OpenWindow();
-    return w;
-}
-
-MiniWindow* WinResultFail::TweenMsgWindow(std::string msg, float yValue) {
-    MiniWindow* w = MiniWindow::Create(MiniWindowKind::TweenMsg, gameObject(), yValue);
-    if (!w) return nullptr;
-    w->SetString(std::move(msg));
-    w->OpenWindow();
-    return w;
-}
-
-MiniWindow* WinResultFail::BtnWindow(std::string msg, float yValue, std::function<void()> action) {
-    MiniWindow* w = MiniWindow::Create(MiniWindowKind::Btn, gameObject(), yValue);
-    if (!w) return nullptr;
-    w->SetAction(std::move(action));
-    w->SetString(std::move(msg));
-    w->OpenWindow();
-    return w;
-}
-
-MiniWindow* WinResultFail::BtnIconWindow(std::string msg, float yValue, std::function<void()> action) {
-    MiniWindow* w = MiniWindow::Create(MiniWindowKind::BtnIcon, gameObject(), yValue);
-    if (!w) return nullptr;
-    w->SetAction(std::move(action));
+    if (action) w->SetAction(std::move(action));
     w->SetString(std::move(msg));
     if (auto* b = dynamic_cast<BtnIconMiniWindow*>(w)) b->bntActive(isSeenAD);
     w->OpenWindow();
     return w;
+}
+
+MiniWindow* WinResultFail::MsgWindow(std::string msg, float yValue) {
+    return ShowWindow(MiniWindowKind::Msg, std::move(msg), yValue, nullptr);
+}
+
+MiniWindow* WinResultFail::IconMsgWindow(std::string msg, float yValue) {
+    return ShowWindow(MiniWindowKind::MsgIcon, std::move(msg), yValue, nullptr);
+}
+
+MiniWindow* WinResultFail::TweenMsgWindow(std::string msg, float yValue) {
+    return ShowWindow(MiniWindowKind::TweenMsg, std::move(msg), yValue, nullptr);
+}
+
+MiniWindow* WinResultFail::BtnWindow(std::string msg, float yValue, std::function<void()> action) {
+    return ShowWindow(MiniWindowKind::Btn, std::move(msg), yValue, std::move(action));
+}
+
+MiniWindow* WinResultFail::BtnIconWindow(std::string msg, float yValue, std::function<void()> action) {
+    return ShowWindow(MiniWindowKind::BtnIcon, std::move(msg), yValue, std::move(action));
 }
 
 std::string WinResultFail::GetNewrecordMSG() const {

@@ -60,6 +60,7 @@ public:
 private:
     // The window of one message at height y, with its text and, for buttons, its action.
     void MakeWindow(MiniWindowType type, float y);
+    MiniWindow* ShowWindow(MiniWindowKind kind, std::string msg, float yValue, std::function<void()> action);
     std::string MessageOf(MiniWindowType type) const;
     void PushAD(int catnip);
     void ClearWindows();

@@ -13,6 +13,7 @@
 #include "game/profile/DealManager.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/GameManager.h"
+#include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/WinResult.h"
 
 REGISTER_COMPONENT(WinResultSuccess, "WinResultSuccess")
@@ -25,7 +26,7 @@ namespace {
 
 template <class T>
 T* PartOf(const engine::GameObject* root, const char* name) {
-    engine::GameObject* obj = WinResult::FindPart(root, name);
+    engine::GameObject* obj = HudParts::Find(root, name);
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 
@@ -44,10 +45,10 @@ void WinResultSuccess::Init() {
     if (!btnLobby || !btnGame || !btnCut || !rewardText)
         engine::Log::Error("No BtnLobby, BtnGame, Btn4Cut or RewardText on WinSuccess");
 
-    engine::GameObject* body = WinResult::FindPart(root, "Body");
-    engine::GameObject* banner = WinResult::FindPart(root, "Tutorial1");
-    engine::GameObject* stars = WinResult::FindPart(banner, "Stars");
-    engine::GameObject* shine = WinResult::FindPart(banner, "Bg");
+    engine::GameObject* body = HudParts::Find(root, "Body");
+    engine::GameObject* banner = HudParts::Find(root, "Tutorial1");
+    engine::GameObject* stars = HudParts::Find(banner, "Stars");
+    engine::GameObject* shine = HudParts::Find(banner, "Bg");
     tweenWin.clear();
     if (stars)
         for (Tweener::TweenUIScale* t : stars->GetComponentsInChildren<Tweener::TweenUIScale>(true))

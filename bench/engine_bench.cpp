@@ -113,11 +113,8 @@ BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     Log::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MeanTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunBenchmarks(argc, argv, reporter)) return 1;
     gMeasured.secondsPerFrame = reporter.Of("BM_Frame");
     if (gMeasured.secondsPerFrame < 0) {
         std::printf("no frame was measured\n");

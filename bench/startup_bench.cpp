@@ -94,11 +94,8 @@ BENCHMARK(Floor)->Name("tables_and_profile")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     Log::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MeanTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunBenchmarks(argc, argv, reporter)) return 1;
     World::Reset();
     std::filesystem::remove_all(Folder());
     const double startup = reporter.Of("startup"), floor = reporter.Of("tables_and_profile");

@@ -25,3 +25,13 @@ public:
 private:
     std::map<std::string, double> seconds_;
 };
+
+// Runs the registered benchmarks through reporter; false, after Google Benchmark's message, when
+// the command line holds arguments it does not know.
+inline bool RunBenchmarks(int& argc, char** argv, MeanTimeReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}

@@ -1,24 +1,13 @@
 #pragma once
-#include "engine/core/Vector3.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Tweener/Tween.h"
+#include "game/Tweener/RotationTweenOf.h"
 
 namespace Tweener {
 
-// Turns an interface element through local Euler angles (degrees), about its pivot.
-class TweenUIRotation : public Tween {
+// Turns an interface element about its pivot.
+class TweenUIRotation : public RotationTweenOf<engine::RectTransform> {
 public:
-    engine::Vector3 _fromRotation{};
-    engine::Vector3 _toRotation{};
-
-    void SetTweenTarget() override;
-    void Stop() override;
-    void UpdateTween() override;
-
-    static void Describe(engine::TypeBuilder<TweenUIRotation>& t);
-
-private:
-    engine::Ref<engine::RectTransform> _rectTransform;
+    static void Describe(engine::TypeBuilder<TweenUIRotation>& t) { DescribeFields(t); }
 };
 
 }  // namespace Tweener

@@ -10,8 +10,17 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+long long writes = 0;
+}  // namespace
+
 bool DataManager::SaveJsonData(const std::string& jsonData, const std::string& filepath) {
+    ++writes;
     return engine::SafeFile::WriteAtomically(filepath, jsonData);
+}
+
+long long DataManager::writeCount() {
+    return writes;
 }
 
 std::optional<std::string> DataManager::LoadJsonData(const std::string& filepath) {

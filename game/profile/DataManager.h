@@ -13,4 +13,6 @@ public:
     // Renames a file that cannot be used to `filepath`.corrupt-<date-time> so it is kept and not
     // overwritten. Returns the new name, "" on failure.
     static std::string MoveAside(const std::string& filepath);
+    // Save files written since start-up, for the run report and the tests that count writes.
+    static long long writeCount();
 };

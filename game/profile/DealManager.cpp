@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameData/GameData.h"
 #include "game/profile/EventManager.h"
+#include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 
 using engine::Log;
@@ -67,6 +68,8 @@ void DealManager::RequestDeal(MainManager* main, int costID, const std::function
     if (!affordable) {
         Log::Error("Unknown cost Type");
     } else if (*affordable) {
+        // The price and everything the action grants are one save.
+        ProfileEdit edit(profile);
         profile->SpendCost(type, cost->Value());
         if (act) act();
     } else if (main) {
@@ -91,6 +94,7 @@ void DealManager::RequestDeal(MainManager* main, int costID, int rewardID, const
     } else if (*affordable && kind == RewardType::CatJelly && profile->isMaxCatJelly()) {
         if (auto* lobby = FindLobby()) lobby->CatJellyFull();
     } else if (*affordable) {
+        ProfileEdit edit(profile);
         profile->SpendCost(type, cost->Value());
         Log::Info(std::to_string(reward->Value1()));
         profile->EarnReward(kind, reward->Value1(), reward->Value2());
@@ -104,6 +108,7 @@ void DealManager::RequestDeal(MainManager* main, int costID, int rewardID, const
 void DealManager::EarnReward(int rewardID) {
     GameData* data = GameData::Instance();
     UserInfoManager* profile = UserInfoManager::Instance();
+    ProfileEdit edit(profile);  // the whole chain is one save
     int next = rewardID;
     for (int step = 0; step < kMaxChain; ++step) {
         const auto* row = Row(data->dataReward, next);
@@ -165,6 +170,7 @@ void DealManager::RequestCondition(ConditionType type, int conditionValue) {
             break;
         case ConditionType::NewFurniture:
             EnqueueNotice(CfmType::FurnitureShow, conditionValue, [conditionValue] {
+                ProfileEdit edit;
                 UserInfoManager::Instance()->AddRegisterFntID(conditionValue);
                 if (auto* lobby = FindLobby()) lobby->ShowNewFurniture(conditionValue);
             });

@@ -17,6 +17,7 @@
 #include "game/profile/DataManager.h"
 #include "game/profile/DateTime.h"
 #include "game/profile/EventManager.h"
+#include "game/profile/ProfileEdit.h"
 
 REGISTER_COMPONENT(UserInfoManager, "UserInfoManager")
 
@@ -135,6 +136,7 @@ void UserInfoManager::Init() {
         }
     }
     if (fresh) {
+        ProfileEdit edit(this);
         AddSector(1);
         AddPotentialNewCat(1);
     }
@@ -156,6 +158,10 @@ bool UserInfoManager::LoadUserInfo() {
 }
 
 void UserInfoManager::SaveUserInfo() {
+    if (editDepth_ > 0) {
+        unsaved_ = true;
+        return;
+    }
     const std::string path = SaveFilePath();
     const std::string text = userInfo_.ToJson();
     if (DataManager::SaveJsonData(text, path)) return;
@@ -228,6 +234,7 @@ void UserInfoManager::SetMusic(bool music) {
 }
 
 void UserInfoManager::SetSoundMusic(bool sound, bool music) {
+    ProfileEdit edit(this);
     SetSound(sound);
     SetMusic(music);
 }
@@ -626,6 +633,7 @@ void UserInfoManager::ChecklastProdTime(int No) {
     const auto last = DateTime::Parse(userInfo_.*part.time);
     if (last && DateTime::SecondsBetween(*last, now) < 2 * 24 * 3600.0) return;
 
+    ProfileEdit edit(this);
     userInfo_.*part.time = now.AtHour(part.hour).ToString();
     int& index = userInfo_.ShopPartNum[static_cast<size_t>(No)];
     if (auto next = NextShopList(No, index)) index = *next;
@@ -723,6 +731,7 @@ int UserInfoManager::GetHighScore() const {
 void UserInfoManager::UpdateStageGrandSlam(int stageNo) {
     const int slot = StageSlot(stageNo);
     Log::Info("curStageNo : " + std::to_string(slot));
+    ProfileEdit edit(this);
     userInfo_.isGrandSlam = true;
     if (SlotRecorded(slot)) ++userInfo_.listStageGrandSlam[static_cast<size_t>(slot)];
     AddTodayGrandSlam();

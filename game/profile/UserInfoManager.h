@@ -21,6 +21,7 @@ public:
     // Overlays the save file onto the record. False, with the record untouched, when the file
     // cannot be read or parsed.
     bool LoadUserInfo();
+    // Writes the whole record, or, inside a ProfileEdit, when the outermost edit ends.
     void SaveUserInfo();
     // The daily check: a later calendar date than the last start's resets the daily counters.
     void UpdateLastAccessDate();
@@ -192,6 +193,8 @@ protected:
     void Start() override;
 
 private:
+    friend class ProfileEdit;
+
     bool ShopPartValid(int part) const {
         return part >= 0 && part < static_cast<int>(userInfo_.ShopPartNum.size());
     }
@@ -199,4 +202,6 @@ private:
     std::string dataPathString_;
     UserInfo userInfo_;
     std::string nationCode_;
+    int editDepth_ = 0;     // open ProfileEdits
+    bool unsaved_ = false;  // a change inside them waits for the outermost one's end
 };

@@ -5,6 +5,7 @@
 #include "game/Tweener/TweenScale.h"
 #include "game/foundation/AudioManager.h"
 #include "game/profile/UserInfoManager.h"
+#include "game/profile/ProfileEdit.h"
 
 REGISTER_COMPONENT(ControlObject, "ControlObject")
 
@@ -42,6 +43,7 @@ void ControlObject::SetPosition(int no) {
 }
 
 void ControlObject::Toggling() {
+    ProfileEdit edit;  // switching the pad on also places it: one save
     if (!isOn) {
         isOn = true;
         UserInfoManager::Instance()->SetControlPad(true);

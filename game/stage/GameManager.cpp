@@ -28,6 +28,7 @@
 #include "game/stage/StageLaunch.h"
 #include "game/stage/TargetManager.h"
 #include "game/stage_ui/UIManager.h"
+#include "game/profile/ProfileEdit.h"
 
 void GameManager::Start() {
     StageLaunch::RegisterReport();
@@ -308,6 +309,7 @@ void GameManager::DoGameClear() {
         UIManager::Instance()->PopInfinityClear(profile->userInfo().gameLevel);
         return;
     }
+    ProfileEdit edit(profile);  // the next stage and the clear's reward chain are one save
     profile->NextStage();
     DealManager::RequestCondition(ConditionType::ClearStage, stageNum);
     UIManager::Instance()->PopClear(DealManager::GetRewardIDToCondition(ConditionType::ClearStage, stageNum));

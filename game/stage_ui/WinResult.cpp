@@ -16,6 +16,7 @@
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/WinResultFail.h"
 #include "game/stage_ui/WinResultSuccess.h"
+#include "game/profile/ProfileEdit.h"
 
 REGISTER_COMPONENT(WinResult, "WinResult");
 
@@ -72,6 +73,7 @@ void WinResult::OpenWinFail() {
     const int s = gm->curScore;
     const int stageId = data->stageInfo.id;
     std::vector<MT> list;
+    ProfileEdit edit(profile);  // the run's records are one save
 
     AnalyticsManager::Instance()->DoGameOver(s);
 

@@ -18,6 +18,7 @@
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/MiniWindow.h"
 #include "game/stage_ui/WinResult.h"
+#include "game/profile/ProfileEdit.h"
 
 REGISTER_COMPONENT(WinResultFail, "WinResultFail")
 
@@ -183,6 +184,7 @@ void WinResultFail::PushAD(int catnip) {
     engine::Ref<WinResultFail> self(this);
     auto paid = [self, catnip] {
         UserInfoManager* p = UserInfoManager::Instance();
+        ProfileEdit edit(p);
         p->EarnReward(RewardType::Catnip, catnip, 0);
         if (catnip == 30) p->SetSeeAD50();
         if (!self) return;

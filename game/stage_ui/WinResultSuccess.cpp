@@ -15,6 +15,7 @@
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/WinResult.h"
+#include "game/profile/ProfileEdit.h"
 
 REGISTER_COMPONENT(WinResultSuccess, "WinResultSuccess")
 
@@ -95,6 +96,7 @@ void WinResultSuccess::OpenClearWin(int no) {
     AudioManager::Instance()->StopChannel(Channel::Music);
     UserInfoManager* profile = UserInfoManager::Instance();
     GameData* data = GameData::Instance();
+    ProfileEdit edit(profile);
     if (no == 0) {
         // The first lesson leads on to the first, free cat.
         ShowButtons(false, false, true);

@@ -1,3 +1,4 @@
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/profile/DataManager.h"
 #include "game/stage_ui/BtnMiniWindow.h"
 #include "result_fixture.h"
 
@@ -29,9 +31,12 @@ protected:
         for (auto& [key, value] : changes.items()) record[key] = value;
         SetProfile(record, stageHigh);
         gm->curScore = score;
+        const long long before = DataManager::writeCount();
         win->OpenWinFail();
+        writes = DataManager::writeCount() - before;
         return fail->list;
     }
+    long long writes = 0;  // save files written by the last result
     // The message drawn after the record checks, over many seeds.
     std::set<MT> DrawnMessages(const nlohmann::ordered_json& changes, int score) {
         std::set<MT> seen;
@@ -116,9 +121,11 @@ TEST_F(WinFailTest, StageRecordOfTwoIsNotAnnouncedButKept) {
 }
 
 // A best ever is also today's and the stage's best, counted once; the stage unlock and the run's
-// score are recorded too, the score last.
+// score are recorded too, the score last, all in one save.
 TEST_F(WinFailTest, RecordsBestScoresUnlocksAndTheRunsScore) {
     Fail({{"stageLimit", 3}}, 60);
+    std::cout << "writes per stage result (new best, new stage): " << writes << "\n";
+    EXPECT_EQ(writes, 1);
     EXPECT_EQ(profile().highScore(), 60);
     EXPECT_EQ(profile().todayHighScore(), 60);
     EXPECT_EQ(profile().todayHighScoreCount(), 1);
@@ -129,12 +136,14 @@ TEST_F(WinFailTest, RecordsBestScoresUnlocksAndTheRunsScore) {
 
     // Today's best leaves the best ever alone.
     Fail({}, 40);
+    EXPECT_EQ(writes, 1);
     EXPECT_EQ(profile().highScore(), 50);
     EXPECT_EQ(profile().todayHighScore(), 40);
     EXPECT_EQ(profile().listStageHigh()[0], 40);
 
     // The tutorial records only the score.
     Fail({{"gameLevel", 1}}, 70);
+    EXPECT_EQ(writes, 1);
     EXPECT_EQ(profile().highScore(), 50);
     EXPECT_EQ(profile().todayHighScore(), 30);
     EXPECT_EQ(profile().listStageHigh()[0], 20);

@@ -1,3 +1,4 @@
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/profile/DataManager.h"
 #include "result_fixture.h"
 
 namespace {
@@ -107,7 +109,11 @@ TEST_F(WinSuccessTest, RandomModeClearByGameLevel) {
         for (const auto& t : success->tweens) t->Stop();  // as a fresh window
         analytics->events.clear();
         audio->PlayBG("8bitattempt", Channel::Music);
+        const long long before = DataManager::writeCount();
         win->OpenWinClear(c.no);
+        const long long writes = DataManager::writeCount() - before;
+        std::cout << "writes per clear " << c.no << ": " << writes << "\n";
+        EXPECT_EQ(writes, 1) << "one save for the whole result";
         EXPECT_EQ(Buttons(), c.buttons);
         EXPECT_EQ(success->rewardText->text(), c.text);
         EXPECT_EQ(profile().gameLevel(), c.levelAfter);

@@ -1,13 +1,11 @@
 #pragma once
 #include "game/foundation/MonoSingleton.h"
-#include "game/stage/GameManager.h"
 
 // The three analytics events of the game, sent to the platform's analytics service.
 class AnalyticsManager : public MonoSingleton<AnalyticsManager> {
 public:
-    // "GameOver": the stage's score in bands of ten. Inline, so that only the stage's callers
-    // link the stage.
-    void DoGameOver() { DoGameOver(GameManager::Instance()->curScore); }
+    // "GameOver": the stage's score in bands of ten; the stage passes its score, as the adverts
+    // sit below the stage.
     void DoGameOver(int curScore);
     // "GrandSlam": the grand slams so far and the stage just cleared.
     void GrandSlam();

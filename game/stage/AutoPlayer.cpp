@@ -16,11 +16,11 @@
 #include "game/stage/CatManager.h"
 #include "game/stage/Controller.h"
 #include "game/stage/GameManager.h"
+#include "game/stage/StageUI.h"
 #include "game/stage/HeadCat.h"
 #include "game/stage/MapManager.h"
 #include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
-#include "game/stage_ui/TurialWindow.h"
 
 namespace {
 
@@ -195,20 +195,12 @@ bool AutoPlayer::TapTutorialButton() {
         tutorialTapHeld_ = false;
         return true;
     }
-    const TurialWindow* window = engine::FindObjectOfType<TurialWindow>(true);
-    if (!window) return false;
-    struct Choice {
-        const engine::Button* button;
-        const Tweener::Tween* appear;
-    };
-    const Choice choices[] = {
-        {window->isPushBtnNext ? nullptr : window->btnNext2.get(), window->btnNextTw2.get()},
-        {window->btnClose1.get(), window->btnCloseTw1.get()},
-        {window->btnClose2.get(), window->btnClseeTw2.get()},
-    };
-    for (const Choice& c : choices) {
+    auto* ui = engine::FindObjectOfType<StageUI>();
+    std::vector<StageUI::TutorialButton> buttons;
+    if (!ui || !ui->TutorialButtons(buttons)) return false;
+    for (const StageUI::TutorialButton& c : buttons) {
         if (!c.button || !c.button->gameObject()->activeInHierarchy()) continue;
-        if (c.appear && c.appear->isPlay()) return true;  // still growing in: wait as a reader would
+        if (c.appearing) return true;  // still growing in: wait as a reader would
         const auto at = engine::EventSystem::ScreenPointOf(c.button->gameObject()->Path());
         if (!at) continue;
         engine::Input::SetPointer(true, *at);

@@ -17,6 +17,7 @@
 #include "game/foundation/SceneChanger.h"
 #include "game/profile/DealManager.h"
 #include "game/profile/EventManager.h"
+#include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
@@ -26,9 +27,8 @@
 #include "game/stage/MapManager.h"
 #include "game/stage/ObjectManager.h"
 #include "game/stage/StageLaunch.h"
+#include "game/stage/StageUI.h"
 #include "game/stage/TargetManager.h"
-#include "game/stage_ui/UIManager.h"
-#include "game/profile/ProfileEdit.h"
 
 void GameManager::Start() {
     StageLaunch::RegisterReport();
@@ -64,7 +64,6 @@ float GameManager::cameraWidth() const {
 void GameManager::Init() {
     engine::Time::SetTargetFrameRate(60);
 
-    uIManager = UIManager::Instance();
     dragControl = engine::FindObjectOfType<DragControl>(true);
     cameraManager = engine::FindObjectOfType<CameraManager>();
     objectManager = engine::FindObjectOfType<ObjectManager>();
@@ -108,8 +107,10 @@ void GameManager::Init() {
     TargetManager::Instance()->Init(info.targetType, info.targetPoss, info.targetValuesA, info.targetValuesB,
                                     info.targetReturnPos, level ? level->TargetCount() : 0);
 
-    uIManager->Init(IsUsingPad, padPosition);
-    uIManager->SetNewStage(isNew);
+    if (StageUI* ui = stageUI()) {
+        ui->Init(IsUsingPad, padPosition);
+        ui->SetNewStage(isNew);
+    }
 
     if (objectManager) objectManager->Init(stageNum);
     if (effectManager) effectManager->Init();
@@ -152,13 +153,17 @@ void GameManager::Update() {
 }
 
 void GameManager::UpdateReady() {
-    UIManager* ui = UIManager::Instance();
-    ui->CountDown(readyCount);
-    ui->TrackingTarget();
+    StageUI* ui = stageUI();
+    if (ui) {
+        ui->CountDown(readyCount);
+        ui->TrackingTarget();
+    }
     if (!engine::Input::pointerDown()) return;
     curState = State::Game;
-    ui->SetReadyUpPanelGameState();
-    ui->GoShot();
+    if (ui) {
+        ui->SetReadyUpPanelGameState();
+        ui->GoShot();
+    }
     UserInfoManager::Instance()->AddGamecount();
     GameData* data = GameData::Instance();
     data->gameCountAD += 1;
@@ -197,7 +202,7 @@ void GameManager::UpdateGame() {
 
     cats->DoUpdate();
     TargetManager::Instance()->DoUpdate();
-    UIManager::Instance()->TrackingTarget();
+    if (StageUI* ui = stageUI()) ui->TrackingTarget();
 }
 
 void GameManager::ReduceSpeed() {
@@ -272,7 +277,7 @@ void GameManager::DoGameOver(DyingType dyingType) {
 
     CatManager::Instance()->CatDie(dyingType);
     TargetManager::Instance()->GameOverProcess();
-    UIManager::Instance()->GameoverProcess();
+    if (StageUI* ui = stageUI()) ui->GameoverProcess();
 
     UserInfoManager* profile = UserInfoManager::Instance();
     switch (dyingType) {
@@ -299,20 +304,24 @@ void GameManager::DoGameOver(DyingType dyingType) {
         default:
             break;
     }
-    Invoke([] { UIManager::Instance()->PopGameOver(); }, 1.5f);
+    Invoke(
+        [this] {
+            if (StageUI* ui = stageUI()) ui->PopGameOver();
+        },
+        1.5f);
 }
 
 void GameManager::DoGameClear() {
     curState = State::GameClear;
     UserInfoManager* profile = UserInfoManager::Instance();
     if (GameData::Instance()->stageInfo.targetType == TargetType::RandomNormal) {
-        UIManager::Instance()->PopInfinityClear(profile->userInfo().gameLevel);
+        if (StageUI* ui = stageUI()) ui->PopInfinityClear(profile->userInfo().gameLevel);
         return;
     }
     ProfileEdit edit(profile);  // the next stage and the clear's reward chain are one save
     profile->NextStage();
     DealManager::RequestCondition(ConditionType::ClearStage, stageNum);
-    UIManager::Instance()->PopClear(DealManager::GetRewardIDToCondition(ConditionType::ClearStage, stageNum));
+    if (StageUI* ui = stageUI()) ui->PopClear(DealManager::GetRewardIDToCondition(ConditionType::ClearStage, stageNum));
 }
 
 void GameManager::CameraSetLocation(engine::Vector3 pos) {
@@ -325,7 +334,7 @@ void GameManager::ObjectChange(int changeInt) {
 
 void GameManager::ChangeStateTutorial(int levelNo) {
     curState = State::Tutorial;
-    UIManager::Instance()->OpenTutorialWindow(levelNo);
+    if (StageUI* ui = stageUI()) ui->OpenTutorialWindow(levelNo);
 }
 
 void GameManager::OffTutorial() {
@@ -370,28 +379,35 @@ void GameManager::NewStageExpend() {
 }
 
 void GameManager::TryBuyShopstuff(int costID, int rewardID) {
-    UIManager::Instance()->PopUpperShopProd(costID, rewardID);
+    if (StageUI* ui = stageUI()) ui->PopUpperShopProd(costID, rewardID);
 }
 
 void GameManager::LackOfCost(CostType costType) {
-    UIManager* ui = UIManager::Instance();
+    StageUI* ui = stageUI();
     switch (costType) {
         case CostType::CatJelly:
             engine::Log::Info("Lack : CatJelly");
-            ui->PopLackCatJellyWindow();
+            if (ui) ui->PopLackCatJellyWindow();
             break;
         case CostType::Catnip:
             engine::Log::Info("Lack : Catnip");
-            ui->PopLackSilverVineWindow();
+            if (ui) ui->PopLackSilverVineWindow();
             break;
         case CostType::Bell:
             engine::Log::Info("Lack : Bell");
-            ui->PopLackBellWindow();
+            if (ui) ui->PopLackBellWindow();
             break;
         default:
             engine::Log::Info("Lack Unknown");
             break;
     }
+}
+
+StageUI* GameManager::stageUI() {
+    if (uiOwner_) return ui_;
+    ui_ = engine::FindObjectOfType<StageUI>();
+    uiOwner_ = dynamic_cast<engine::Component*>(ui_);
+    return uiOwner_ ? ui_ : nullptr;
 }
 
 void GameManager::Describe(engine::TypeBuilder<GameManager>&) {}

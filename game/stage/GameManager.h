@@ -14,7 +14,7 @@ class CameraManager;
 class DragControl;
 class EffectManager;
 class ObjectManager;
-class UIManager;
+class StageUI;
 
 // The stage scene's state machine: builds the stage, waits for the first press, runs the beat
 // (one train step and the map objects' turn per tic, the slide and the timers in between) and ends
@@ -42,7 +42,6 @@ public:
     bool IsUsingPad = false;
     int padPosition = 0;
 
-    engine::Ref<UIManager> uIManager;
     engine::Ref<DragControl> dragControl;
     engine::Ref<CameraManager> cameraManager;
     engine::Ref<EffectManager> effectManager;
@@ -104,6 +103,11 @@ protected:
     void Start() override;
 
 private:
+    // The interface of this stage, found once and dropped when it goes.
+    StageUI* stageUI();
+    engine::Ref<engine::Component> uiOwner_;
+    StageUI* ui_ = nullptr;
+
     engine::Routine InitWhenCatsLoaded();
     void UpdateReady();
     void UpdateGame();

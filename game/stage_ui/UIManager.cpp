@@ -233,6 +233,19 @@ void UIManager::PopLackSilverVineWindow() {}
 void UIManager::PopLackBellWindow() {}
 void UIManager::PopUpperShopProd(int, int) {}
 
+bool UIManager::TutorialButtons(std::vector<TutorialButton>& out) const {
+    out.clear();
+    const TurialWindow* window = engine::FindObjectOfType<TurialWindow>(true);
+    if (!window) return false;
+    auto add = [&out](const engine::Button* button, const Tweener::Tween* appear) {
+        if (button) out.push_back({button, appear && appear->isPlay()});
+    };
+    add(window->isPushBtnNext ? nullptr : window->btnNext2.get(), window->btnNextTw2.get());
+    add(window->btnClose1.get(), window->btnCloseTw1.get());
+    add(window->btnClose2.get(), window->btnClseeTw2.get());
+    return true;
+}
+
 void UIManager::OpenTutorialWindow(int levelNo) {
     if (turialWindow) turialWindow->OpenWindow(levelNo);
 }

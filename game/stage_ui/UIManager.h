@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/Tweener/Tween.h"
 #include "game/foundation/MonoSingleton.h"
+#include "game/stage/StageUI.h"
 
 namespace engine {
 class Image;
@@ -19,7 +20,7 @@ class WinResult;
 // The stage scene's interface, on the root of its interface prefab; the stage state machine
 // drives it through a run: set-up, the count-down and the guide marks every frame, "go" at the
 // first press, and the result windows at the end.
-class UIManager : public MonoSingleton<UIManager> {
+class UIManager : public MonoSingleton<UIManager>, public StageUI {
 public:
     engine::Ref<ControllPad> controllPad;
     engine::Ref<TargetGuideManager> targetGuideMng;
@@ -33,22 +34,23 @@ public:
     engine::Ref<engine::Text> stageText;
     engine::Ref<engine::Text> countDown;
 
-    void Init(bool isUsingPad, int padPosition);
-    void SetNewStage(bool isNew);
-    void CountDown(int count);
-    void TrackingTarget();
-    void SetReadyUpPanelGameState();
-    void GoShot();
+    void Init(bool isUsingPad, int padPosition) override;
+    void SetNewStage(bool isNew) override;
+    void CountDown(int count) override;
+    void TrackingTarget() override;
+    void SetReadyUpPanelGameState() override;
+    void GoShot() override;
     void StopGoShot();
-    void GameoverProcess();
-    void PopGameOver();
-    void PopClear(int rewardID);
-    void PopInfinityClear(int rewardID);
-    void PopLackCatJellyWindow();
-    void PopLackSilverVineWindow();
-    void PopLackBellWindow();
-    void OpenTutorialWindow(int levelNo);
-    void PopUpperShopProd(int costID, int rewardID);
+    void GameoverProcess() override;
+    void PopGameOver() override;
+    void PopClear(int rewardID) override;
+    void PopInfinityClear(int rewardID) override;
+    void PopLackCatJellyWindow() override;
+    void PopLackSilverVineWindow() override;
+    void PopLackBellWindow() override;
+    void OpenTutorialWindow(int levelNo) override;
+    void PopUpperShopProd(int costID, int rewardID) override;
+    bool TutorialButtons(std::vector<TutorialButton>& out) const override;
 
     // For buttons and authored events.
     void OpenWinOption();

@@ -1,0 +1,3 @@
+#include "game/stage/StageUI.h"
+
+StageUI::~StageUI() = default;

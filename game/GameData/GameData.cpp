@@ -10,17 +10,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/SceneManager.h"
-#include "game/profile/UserInfo.h"
 
 REGISTER_COMPONENT(GameData, "GameData")
 
 namespace {
-
-// Bound once by the profile module's static initialiser, so it outlives world resets.
-GameData::ProfileAccess& Profile() {
-    static GameData::ProfileAccess access;
-    return access;
-}
 
 // The resource name of lobby and stage cat template i: slot 0 is the guide, slot i >= 1 the
 // template numbered i + 1 (there is no "Navi1").
@@ -32,8 +25,14 @@ constexpr int kArchiveOffset = 90000;
 
 }  // namespace
 
-void GameData::BindProfile(ProfileAccess access) {
-    Profile() = std::move(access);
+GameData::Profile::~Profile() = default;
+
+const GameData::Profile* GameData::FindProfile() const {
+    if (profileOwner_) return profile_;
+    Profile* found = engine::FindObjectOfType<Profile>();
+    profile_ = found;
+    profileOwner_ = dynamic_cast<engine::Component*>(found);
+    return profileOwner_ ? profile_ : nullptr;
 }
 
 void GameData::Init() {
@@ -116,11 +115,11 @@ void GameData::LoadStage(int ID) {
 }
 
 void GameData::LoadLobby() {
-    if (Profile().userInfo)
-        if (const UserInfo* user = Profile().userInfo()) {
-            lobbyInfo = LobbyInfo(*this, *user);
-            return;
-        }
+    if (const Profile* profile = FindProfile()) {
+        lobbyInfo = LobbyInfo(*this, profile->sectors(), profile->fieldFntInfos(), profile->baseCatInfos(),
+                              profile->clearStage());
+        return;
+    }
     engine::Log::Error("Can't Find UserInfoManager");
     static const std::vector<int> noMaps;
     static const std::vector<FurnitureInfo> noFurniture;
@@ -153,7 +152,7 @@ engine::Vector2 GameData::FurnitureVector(int x, int y) const {
 }
 
 std::string GameData::NationCode() const {
-    if (Profile().nationCode) return Profile().nationCode();
+    if (const Profile* profile = FindProfile()) return profile->nationCode();
     return engine::Platform::systemLanguage();
 }
 

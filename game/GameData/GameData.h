@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/GameData/DataClass/DataAdditive.h"
 #include "game/GameData/DataClass/DataCat.h"
@@ -38,7 +40,6 @@ namespace engine {
 class Prefab;
 class SpriteAtlas;
 }  // namespace engine
-class UserInfo;
 
 // The one repository of game content, alive for the whole run: the twenty tables, the icon
 // atlases, the stage, lobby and shop information derived from them, the preloaded cat templates
@@ -139,14 +140,18 @@ public:
     // Preloads the lobby and stage cat templates, one per frame in two routines side by side.
     void LoadCats();
 
-    // The profile the lobby layout and the language come from. The profile module binds it
-    // (it builds on this one); until then the lobby sees an empty record and the language is
-    // the device's.
-    struct ProfileAccess {
-        std::function<const UserInfo*()> userInfo;
-        std::function<std::string()> nationCode;
+    // What the repository reads of the player's profile: the lobby layout and the language. The
+    // profile manager, a floor above, implements it; without one the lobby sees an empty record
+    // and the language is the device's.
+    class Profile {
+    public:
+        virtual ~Profile();
+        virtual const std::vector<int>& sectors() const = 0;
+        virtual const std::vector<FurnitureInfo>& fieldFntInfos() const = 0;
+        virtual const std::vector<CatInfo>& baseCatInfos() const = 0;
+        virtual int clearStage() const = 0;
+        virtual const std::string& nationCode() const = 0;
     };
-    static void BindProfile(ProfileAccess access);
 
 private:
     engine::Routine LoadLobbyCats();
@@ -155,6 +160,10 @@ private:
                    const std::function<bool(std::string_view, std::string*)>& read);
     void LoadAtlases();
     std::string NationCode() const;
+    const Profile* FindProfile() const;
+
+    mutable engine::Ref<engine::Component> profileOwner_;
+    mutable const Profile* profile_ = nullptr;
 
     bool loadFailed_ = false;
     std::string loadError_;

@@ -7,7 +7,6 @@
 #include "engine/platform/Random.h"
 #include "game/GameData/GameData.h"
 #include "game/GameData/StageInfo.h"
-#include "game/profile/UserInfo.h"
 
 namespace {
 
@@ -17,9 +16,6 @@ constexpr int kSpotCount = 10;
 constexpr int kFntSpotFirst = 5;
 
 }  // namespace
-
-LobbyInfo::LobbyInfo(const GameData& data, const UserInfo& user)
-    : LobbyInfo(data, user.sectors, user.fieldFntInfos, user.baseCatInfos, user.clearStage) {}
 
 LobbyInfo::LobbyInfo(const GameData& data, const std::vector<int>& sectors,
                      const std::vector<FurnitureInfo>& fieldFntInfos,

@@ -7,7 +7,6 @@
 #include "game/profile/FurnitureInfo.h"
 
 class GameData;
-class UserInfo;
 
 // The lobby's layout: which maps are open, what furniture stands in which map's sector, and a
 // preview of the next story stage. Rebuilt each time the lobby starts.
@@ -29,8 +28,7 @@ public:
     int targetCount = 0;
 
     LobbyInfo() = default;
-    LobbyInfo(const GameData& data, const UserInfo& user);
-    // The same from the parts of the profile it reads; the lists must outlive the layout.
+    // From the parts of the profile it reads; the lists must outlive the layout.
     LobbyInfo(const GameData& data, const std::vector<int>& sectors,
               const std::vector<FurnitureInfo>& fieldFntInfos, const std::vector<CatInfo>& baseCatInfos,
               int clearStage);

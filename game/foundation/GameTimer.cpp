@@ -10,21 +10,8 @@
 
 REGISTER_COMPONENT(GameTimer, "GameTimer")
 
-namespace {
-
-GameTimer::Account& BoundAccount() {
-    // Bound once by a static initialiser of the profile module; engine resets leave it.
-    static GameTimer::Account account;
-    return account;
-}
-
-}  // namespace
-
 GameTimer::Lobby::~Lobby() = default;
-
-void GameTimer::BindAccount(const Account& account) {
-    BoundAccount() = account;
-}
+GameTimer::Account::~Account() = default;
 
 void GameTimer::Init() {
     MonoSingleton::Init();
@@ -46,14 +33,21 @@ GameTimer::Lobby* GameTimer::FindLobby() {
     return lobbyOwner_ ? lobby_ : nullptr;
 }
 
+GameTimer::Account* GameTimer::FindAccount() {
+    if (accountOwner_) return account_;
+    account_ = engine::FindObjectOfType<Account>();
+    accountOwner_ = dynamic_cast<engine::Component*>(account_);
+    return accountOwner_ ? account_ : nullptr;
+}
+
 void GameTimer::Update() {
-    const Account& account = BoundAccount();
-    if (!account.isMaxCatJelly) return;  // no profile in this program
+    Account* account = FindAccount();
+    if (!account) return;  // no profile yet
     const std::string scene = engine::SceneManager::activeSceneName();
     const bool inLobby = scene == "Lobby";
     Lobby* lobby = inLobby ? FindLobby() : nullptr;
 
-    if (account.isMaxCatJelly()) {
+    if (account->isMaxCatJelly()) {
         if (lobby) lobby->ShowCatJellyTime();
         return;
     }
@@ -64,8 +58,8 @@ void GameTimer::Update() {
         } else {
             // The stage pays here; so does every other scene, so that a period ending while the
             // player reads a comic or draws a cat is not lost.
-            account.earnCatJelly();
-            account.saveTime();
+            account->EarnReward(RewardType::CatJelly, 1, 0);
+            account->SaveTime();
         }
         return;
     }

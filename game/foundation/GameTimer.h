@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 #include "game/GameData/StaticData.h"
 #include "game/foundation/MonoSingleton.h"
+#include "game/foundation/RewardType.h"
 
 // The cat jelly refill countdown. It runs in every scene once it exists, stands still while the
 // cat jelly is full, and pays one cat jelly per period.
@@ -18,14 +19,15 @@ public:
         virtual void AddCatJelly() = 0;
     };
 
-    // The profile's side of the refill. The profile module builds on this one and binds itself
-    // at start-up, so the timer does not link against it.
-    struct Account {
-        bool (*isMaxCatJelly)() = nullptr;
-        void (*earnCatJelly)() = nullptr;  // one cat jelly, saved
-        void (*saveTime)() = nullptr;
+    // The profile's side of the refill. The profile manager, a floor above, implements it;
+    // without one the timer does nothing.
+    class Account {
+    public:
+        virtual ~Account();
+        virtual bool isMaxCatJelly() const = 0;
+        virtual void EarnReward(RewardType rewardType, int rewardValue1, int rewardValue2) = 0;
+        virtual void SaveTime() = 0;  // stores the count and the time, without saving the file
     };
-    static void BindAccount(const Account& account);
 
     // Sets the period again and keeps the timer across scene changes.
     void Init() override;
@@ -42,7 +44,10 @@ protected:
 
 private:
     Lobby* FindLobby();
+    Account* FindAccount();
 
     engine::Ref<engine::Component> lobbyOwner_;
     Lobby* lobby_ = nullptr;
+    engine::Ref<engine::Component> accountOwner_;
+    Account* account_ = nullptr;
 };

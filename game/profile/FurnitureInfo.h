@@ -1,6 +1,7 @@
 #pragma once
 
-// One piece of furniture the player owns, placed in the lobby or kept in the inventory.
+// One piece of furniture the player owns, placed in the lobby or kept in the inventory. A plain
+// record with no game includes, so every floor may use it (the repository's lobby layout does).
 class FurnitureInfo {
 public:
     int instID = 0;     // unique per owned piece, never reused
@@ -16,10 +17,16 @@ public:
     // A shop preview: not owned yet, so no instance, map or slot.
     explicit FurnitureInfo(int id) : id(id) {}
     // An empty lobby slot; the map is given as its zero-based index.
-    static FurnitureInfo EmptySlot(int mapIndex, int slot);
+    static FurnitureInfo EmptySlot(int mapIndex, int slot) { return FurnitureInfo(0, 0, mapIndex + 1, slot); }
 
-    void UpgradeFnt();
-    void OpenFurniture();
+    void UpgradeFnt() {
+        ++grade;
+        isOpened = true;
+    }
+    void OpenFurniture() {
+        isOpened = true;
+        ++grade;
+    }
 
     bool operator==(const FurnitureInfo&) const = default;
 };

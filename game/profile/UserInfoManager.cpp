@@ -25,25 +25,6 @@ using engine::Log;
 
 namespace {
 
-// The refill timer reaches the profile through this binding (it sits in a module below this one).
-[[maybe_unused]] const bool kTimerBound = [] {
-    GameTimer::BindAccount({
-        [] { return UserInfoManager::Instance()->isMaxCatJelly(); },
-        [] { UserInfoManager::Instance()->EarnReward(RewardType::CatJelly, 1, 0); },
-        [] { UserInfoManager::Instance()->SaveTime(); },
-    });
-    return true;
-}();
-
-// The repository reads the lobby layout and the language from here, through the same kind of binding.
-[[maybe_unused]] const bool kRepositoryBound = [] {
-    GameData::BindProfile({
-        [] { return &UserInfoManager::Instance()->userInfo(); },
-        [] { return UserInfoManager::Instance()->nationCode(); },
-    });
-    return true;
-}();
-
 // Quitting stores the clock and the record, as going to the background does.
 bool& QuitNotified() {
     static bool notified = false;

@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "game/GameData/GameData.h"
 #include "game/foundation/ConditionType.h"
 #include "game/foundation/CostType.h"
+#include "game/foundation/GameTimer.h"
 #include "game/foundation/MonoSingleton.h"
 #include "game/foundation/RewardType.h"
 #include "game/profile/UserInfo.h"
 
 // Owns the player record and its save file. Every change goes through here and, unless its
 // description says otherwise, writes the whole file before returning.
-class UserInfoManager : public MonoSingleton<UserInfoManager> {
+class UserInfoManager : public MonoSingleton<UserInfoManager>, public GameData::Profile, public GameTimer::Account {
 public:
     // Start-up, once, right after the repository's: loads the save file or, on the first run (or
     // after an unreadable file was moved aside), opens map 1 and registers base cat 1.
@@ -27,7 +29,7 @@ public:
     void UpdateLastAccessDate();
     void GetReadyNewDay();
     // The cat jelly clock across pauses; neither saves by itself.
-    void SaveTime();
+    void SaveTime() override;
     void LoadTime();
 
     void SetSound(bool sound);
@@ -43,9 +45,9 @@ public:
     // Currencies.
     std::optional<bool> CheckCost(CostType costType, int cost) const;
     void SpendCost(CostType costType, int cost);
-    void EarnReward(RewardType rewardType, int rewardValue1, int rewardValue2);
+    void EarnReward(RewardType rewardType, int rewardValue1, int rewardValue2) override;
     void AddCatJelly(int money);  // capped, no save
-    bool isMaxCatJelly() const;
+    bool isMaxCatJelly() const override;
     bool CheckCondition(ConditionType conditionType, int conditionValue) const;
 
     // Furniture.
@@ -128,18 +130,18 @@ public:
     // The save file of this run.
     std::string SaveFilePath() const;
     const std::string& dataPathString() const { return dataPathString_; }
-    const std::string& nationCode() const { return nationCode_; }
+    const std::string& nationCode() const override { return nationCode_; }
     const UserInfo& userInfo() const { return userInfo_; }
 
     // Read-only views of the record.
     int catJelly() const { return userInfo_.catJelly; }
     int catnip() const { return userInfo_.catnip; }
     int bell() const { return userInfo_.bell; }
-    const std::vector<int>& sectors() const { return userInfo_.sectors; }
+    const std::vector<int>& sectors() const override { return userInfo_.sectors; }
     const std::vector<ItemInfo>& invenItemInfos() const { return userInfo_.invenItemInfos; }
     const std::vector<FurnitureInfo>& invenFntInfos() const { return userInfo_.invenFntInfos; }
-    const std::vector<FurnitureInfo>& fieldFntInfos() const { return userInfo_.fieldFntInfos; }
-    const std::vector<CatInfo>& baseCatInfos() const { return userInfo_.baseCatInfos; }
+    const std::vector<FurnitureInfo>& fieldFntInfos() const override { return userInfo_.fieldFntInfos; }
+    const std::vector<CatInfo>& baseCatInfos() const override { return userInfo_.baseCatInfos; }
     const std::vector<CatInfo>& fntCatInfos() const { return userInfo_.fntCatInfos; }
     // Cats the lobby can hold: one per opened map plus the grades of the placed furniture.
     int catAmount() const { return userInfo_.catAmount + GetCatAmountByFnt(); }
@@ -148,7 +150,7 @@ public:
     const std::vector<int>& registerItemIDs() const { return userInfo_.registerItemIDs; }
     const std::vector<int>& registerCatIDs() const { return userInfo_.registerCatIDs; }
     const std::vector<int>& doneConditionIDs() const { return userInfo_.doneConditionIDs; }
-    int clearStage() const { return userInfo_.clearStage; }
+    int clearStage() const override { return userInfo_.clearStage; }
     int newSectorNo() const { return userInfo_.newSectorNo; }
     const std::vector<int>& newFntLst() const { return userInfo_.newFntLst; }
     const std::vector<int>& catLineIDList() const { return userInfo_.catLineIDList; }

@@ -18,11 +18,9 @@ protected:
         engine::World::Reset();
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Random::InitState(1234);
-        GameData::BindProfile({});
         data = GameData::Instance();
     }
     void TearDown() override {
-        GameData::BindProfile({});
         engine::Platform::SetLanguage("");
         engine::World::Reset();
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);

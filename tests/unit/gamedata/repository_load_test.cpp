@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Prefab.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +18,22 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A profile that answers only its language.
+class LanguageOnlyProfile : public engine::Behaviour, public GameData::Profile {
+public:
+    std::string nation;
+    const std::vector<int>& sectors() const override { return none_; }
+    const std::vector<FurnitureInfo>& fieldFntInfos() const override { return noFurniture_; }
+    const std::vector<CatInfo>& baseCatInfos() const override { return noCats_; }
+    int clearStage() const override { return 0; }
+    const std::string& nationCode() const override { return nation; }
+
+private:
+    std::vector<int> none_;
+    std::vector<FurnitureInfo> noFurniture_;
+    std::vector<CatInfo> noCats_;
+};
 
 // A resources folder of its own: the built table texts plus tiny atlases, which a test may break.
 class RepositoryLoadTest : public RepositoryTest {
@@ -112,7 +130,7 @@ TEST_F(RepositoryLoadTest, TextsFollowTheProfilesLanguage) {
     Fill(data->dataText,
          R"({"list":[{"_ID":3,"_Korean":"확인","_English":"OK"},{"_ID":4,"_Korean":"고양이"}]})");
     struct Case {
-        const char* nation;  // null leaves the profile unbound: the device's language counts
+        const char* nation;  // null: no profile, the device's language counts
         const char* device;
         bool korean;
         int id;
@@ -124,12 +142,14 @@ TEST_F(RepositoryLoadTest, TextsFollowTheProfilesLanguage) {
     };
     for (const Case& c : cases) {
         engine::Platform::SetLanguage(c.device);
-        if (c.nation)
-            GameData::BindProfile({nullptr, [n = std::string(c.nation)] { return n; }});
-        else
-            GameData::BindProfile({});
+        engine::GameObject* profileObj = nullptr;
+        if (c.nation) {
+            profileObj = engine::GameObject::Create("Profile");
+            profileObj->AddComponent<LanguageOnlyProfile>()->nation = c.nation;
+        }
         EXPECT_EQ(data->IsLanguageKorean(), c.korean) << (c.nation ? c.nation : "-") << c.device;
         EXPECT_EQ(data->GetNationLanguage(c.id), c.text) << (c.nation ? c.nation : "-") << c.device;
+        if (profileObj) engine::Destroy(profileObj);
     }
     engine::Log::Capture log;
     EXPECT_EQ(data->GetNationLanguage(99), "");

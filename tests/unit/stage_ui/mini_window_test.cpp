@@ -29,7 +29,6 @@ protected:
         engine::World::Reset();
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Platform::SetLanguage("en");
-        GameData::BindProfile({});
         std::string json = R"({"list":[)";
         for (int id = 1; id <= 68; ++id)
             json += (id > 1 ? "," : "") + std::string(R"({"_ID":)") + std::to_string(id) +

@@ -17,7 +17,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "game/GameData/GameData.h"
-#include "game/foundation/TitleManager.h"
+#include "game/boot/TitleManager.h"
 #include "game/profile/UserInfoManager.h"
 #include "support/MeanTimeReporter.h"
 

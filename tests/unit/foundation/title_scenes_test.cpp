@@ -29,8 +29,8 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/Fade.h"
 #include "game/foundation/FadeCatFoot.h"
-#include "game/foundation/LogoManager.h"
-#include "game/foundation/TitleManager.h"
+#include "game/boot/LogoManager.h"
+#include "game/boot/TitleManager.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/foundation/LogoManager.h"
+#include "game/boot/LogoManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"

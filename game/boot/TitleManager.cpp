@@ -1,4 +1,4 @@
-#include "game/foundation/TitleManager.h"
+#include "game/boot/TitleManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -14,7 +14,7 @@
 #include "game/foundation/FadeCatFoot.h"
 #include "game/foundation/FadeScenema.h"
 #include "game/foundation/GameTime.h"
-#include "game/foundation/LogoManager.h"
+#include "game/boot/LogoManager.h"
 #include "game/foundation/SceneChanger.h"
 #include "game/profile/UserInfoManager.h"
 

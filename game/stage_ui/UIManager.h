@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::Text> countDown;
 
     void Init(bool isUsingPad, int padPosition);
+    // The banner says the stage is still loading (before Init, while the cat templates load).
+    void ShowLoading();
     void SetNewStage(bool isNew);
     void CountDown(int count);
     void TrackingTarget();

@@ -10,6 +10,17 @@
 
 namespace engine {
 
+namespace {
+HeadlessRunner::StartUpHook& StartUp() {
+    static HeadlessRunner::StartUpHook hook;
+    return hook;
+}
+}  // namespace
+
+void HeadlessRunner::SetStartUp(StartUpHook hook) {
+    StartUp() = std::move(hook);
+}
+
 void HeadlessRunner::StepFrame() {
     ++frame_;
     if (script_) script_->Apply(frame_);
@@ -49,6 +60,7 @@ void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::str
     const std::string start = options.scene.empty() ? "Logo" : options.scene;
     if (SceneManager::CanLoad(start)) {
         SceneManager::LoadSceneNow(start);
+        if (StartUp()) StartUp()(start);
     } else if (!fallback.empty() && SceneManager::CanLoad(fallback)) {
         Log::Info("Start scene '" + start + "' cannot be loaded: starting '" + fallback + "'");
         SceneManager::LoadSceneNow(fallback);

@@ -197,6 +197,7 @@ private:
     }
 
     std::string dataPathString_;
+    bool pauseHeard_ = false;  // listening to the platform's background notices
     UserInfo userInfo_;
     std::string nationCode_;
 };

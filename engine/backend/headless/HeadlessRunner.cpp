@@ -47,7 +47,16 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
     LoadStartScene(options);
 
     int exit = kExitOk;
-    runner.Run(options.frames.value_or(kFrameGuard));
+    if (options.frames) {
+        // The last frame is a quit, as closing the window is: the game's quit handlers run in it.
+        runner.Run(*options.frames - 1);
+        if (*options.frames > 0 && !Platform::quitRequested()) {
+            Platform::Quit();
+            runner.StepFrame();
+        }
+    } else {
+        runner.Run(kFrameGuard);
+    }
     if (!options.frames && !Platform::quitRequested()) {
         Log::Error("Headless run stopped after " + std::to_string(runner.frame()) + " frames without a quit");
         exit = kExitFailed;

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/ui/EventSystem.h"
+#include "game/boot/StartUp.h"
 
 int main(int argc, char** argv) {
     using namespace engine;
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     const LaunchOptions& options = LaunchOptions::current();
     // Scripted taps name interface objects; the event system knows where they are on screen.
     ScriptedInput::SetTapResolver(&EventSystem::ScreenPointOf);
+    // A run started in any scene has the managers a start from the logo has.
+    HeadlessRunner::SetStartUp(&StartUp::BeforeFirstFrame);
     // Headless runs need SDL only to draw a screenshot.
     if (options.headless && options.screenshot.empty()) return HeadlessRunner::Main(options);
     return SdlRunner::Main(options);

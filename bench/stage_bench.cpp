@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "game/GameData/GameData.h"
+#include "game/boot/StartUp.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/UserInfo.h"
 #include "game/stage/CatManager.h"
@@ -78,6 +79,7 @@ GameManager* StartStage(size_t* next) {
     Log::SetEcho(false);
     WriteProfile();
     if (!SceneManager::LoadSceneNow("InGame")) return nullptr;
+    StartUp::BeforeFirstFrame("InGame");
     GameData* data = GameData::Instance();
     GameManager* gm = nullptr;
     for (int i = 0; i < 1000; ++i) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <map>
 #include <string>
@@ -9,6 +12,9 @@
 // one iteration of its final run in seconds, so a program can print ratios measured in one run.
 class MeanTimeReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a piped or logged "ratio" line is plain text.
+    MeanTimeReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     // Seconds per iteration, or -1 when the benchmark did not run.
     double Of(const std::string& name) const {
         auto it = seconds_.find(name);

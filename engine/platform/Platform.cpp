@@ -1,9 +1,11 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -31,6 +33,9 @@ struct State {
     int width = 1080, height = 1920;
     std::function<void()> vibrator;
     bool quit = false;
+    bool background = false;
+    std::vector<std::function<void(bool)>> pauseListeners;
+    double clockOffset = 0;  // seconds
     std::string dataOverride;
     std::string dataPath;  // resolved and created
     bool dataReady = false;
@@ -113,6 +118,30 @@ void Platform::Quit() {
 }
 bool Platform::quitRequested() {
     return S().quit;
+}
+
+void Platform::SetInBackground(bool background) {
+    auto& s = S();
+    if (s.background == background) return;
+    s.background = background;
+    // A copy: a listener may add another.
+    const auto listeners = s.pauseListeners;
+    for (const auto& l : listeners) l(background);
+}
+bool Platform::inBackground() {
+    return S().background;
+}
+void Platform::AddPauseListener(std::function<void(bool paused)> listener) {
+    if (listener) S().pauseListeners.push_back(std::move(listener));
+}
+
+std::time_t Platform::Now() {
+    return std::time(nullptr) + static_cast<std::time_t>(S().clockOffset);
+}
+void Platform::AdvanceClock(double seconds) {
+    // A century at most, so that the clock stays a valid time.
+    constexpr double kLongest = 100.0 * 365 * 24 * 3600;
+    if (seconds > 0) S().clockOffset = std::min(S().clockOffset + seconds, kLongest);
 }
 
 const std::string& Platform::dataPath() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,18 @@ public:
     // The runner ends the run at the end of the frame in which quitting was asked for.
     static void Quit();
     static bool quitRequested();
+
+    // The device sends the application to the background (a phone's home key, a minimised or hidden
+    // window) and brings it back. Each change is told at once to the listeners, oldest first; a
+    // repeat of the current state tells nobody. Listeners go with a world reset.
+    static void SetInBackground(bool background);
+    static bool inBackground();
+    static void AddPauseListener(std::function<void(bool paused)> listener);
+
+    // The calendar clock the game reads: the system's, moved on by time a headless run only
+    // pretends to spend away (AdvanceClock).
+    static std::time_t Now();
+    static void AdvanceClock(double seconds);
 
     // The persistent data folder, created on first use: the override if set, else
     // $XDG_DATA_HOME/purrade, else ~/.local/share/purrade.

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Canvas.h"
@@ -209,7 +210,17 @@ std::optional<Vector2> EventSystem::ScreenPointOf(const std::string& path) {
         if (!g || !g->alive() || !g->activeInHierarchy()) continue;
         auto* rt = dynamic_cast<RectTransform*>(g->transform());
         Vector2 screen;
-        if (rt && rt->LocalToScreenPoint(rt->rect().center(), screen)) return screen;
+        if (rt) {
+            if (rt->LocalToScreenPoint(rt->rect().center(), screen)) return screen;
+            continue;
+        }
+        const Camera* camera = Camera::main();
+        if (!camera) continue;
+        const Vector3 at = camera->WorldToScreenPoint(g->transform()->position());
+        // In front of the camera and inside the screen, or a press there would miss it.
+        if (at.z >= 0 && at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(Camera::pixelWidth()) &&
+            at.y < static_cast<float>(Camera::pixelHeight()))
+            return Vector2{at.x, at.y};
     }
     return std::nullopt;
 }

@@ -40,8 +40,9 @@ public:
     static GameObject* draggedObject();
     static bool isDragging();
 
-    // The centre of a named interface element on screen ("Canvas/Panel/Button": a root object's
-    // name, then the path below it, in any loaded scene), for scripted taps.
+    // Where a named object is on screen, for scripted taps ("Canvas/Panel/Button": a root object's
+    // name, then the path below it, in any loaded scene): an interface element's centre, or the
+    // point at which the main camera shows a scene object's position, if that is on the screen.
     static std::optional<Vector2> ScreenPointOf(const std::string& path);
 
     // The frame hook; runs once per frame in the input phase.

@@ -3,15 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/GameData/GameData.h"
-#include "game/ads/ADManager.h"
-#include "game/ads/AdNetworkManager.h"
+#include "game/boot/StartUp.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/Fade.h"
 #include "game/foundation/GameTime.h"
 #include "game/foundation/SceneChanger.h"
-#include "game/profile/EventManager.h"
-#include "game/profile/UserInfoManager.h"
 
 REGISTER_COMPONENT(LogoManager, "LogoManager")
 
@@ -26,28 +22,15 @@ void LogoManager::Describe(engine::TypeBuilder<LogoManager>& t) {
     t.Field("isTest", &LogoManager::isTest);
 }
 
-bool LogoManager::InitManagers() {
-    EventManager::Instance()->Init();
-    GameData* data = GameData::Instance();
-    data->Init();
-    if (data->loadFailed()) return false;
-    UserInfoManager::Instance()->Init();
-    AudioManager::Instance()->Init();
-    ADManager::Instance()->Init();
-    return true;
-}
-
 void LogoManager::Start() {
     engine::Time::SetTargetFrameRate(60);
     Fade::Instance()->OffFade(nullptr);
     btn = GetComponentInChildren<engine::Button>(true);
-    if (!InitManagers()) {
+    if (!StartUp::InitManagers()) {
         halted_ = true;
         return;
     }
     Invoke([this] { Playsound(); }, kJingleAt, "Playsound");
-    // Only the base set-up: the second advert service stays dormant.
-    AdNetworkManager::Instance()->Init();
 }
 
 void LogoManager::Update() {

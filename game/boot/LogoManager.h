@@ -8,15 +8,10 @@ class Button;
 }
 
 // The start-up scene: fades in over the maker's logo, brings up the managers that live for the
-// whole run, and every three seconds fades out and asks for the title (once is enough unless the
+// whole run (StartUp), and every three seconds fades out and asks for the title (once is enough unless the
 // title is slow to arrive).
 class LogoManager : public engine::Behaviour {
 public:
-    // Looks up and sets up, in this order, the display events, the repository, the profile, the
-    // audio and the adverts. False when the tables could not be loaded (the repository has said
-    // which): the rest needs them, so it is not started.
-    static bool InitManagers();
-
     // Changes to the title.
     void PushBtn();
     // The logo's jingle.

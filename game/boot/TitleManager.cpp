@@ -14,7 +14,6 @@
 #include "game/foundation/FadeCatFoot.h"
 #include "game/foundation/FadeScenema.h"
 #include "game/foundation/GameTime.h"
-#include "game/boot/LogoManager.h"
 #include "game/foundation/SceneChanger.h"
 #include "game/profile/UserInfoManager.h"
 
@@ -49,8 +48,6 @@ std::string TitleManager::NextScene() {
 
 void TitleManager::Start() {
     GameData* data = GameData::Instance();
-    // Started straight in this scene (--scene Title): nothing has set the managers up yet.
-    if (data->dataStage.list.empty() && !data->loadFailed() && !LogoManager::InitManagers()) halted_ = true;
     if (data->loadFailed()) halted_ = true;
     if (!halted_) {
         data->LoadCats();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool ReadNumber(std::string_view text, size_t pos, size_t width, int& out) {
 
 DateTime DateTime::Now() {
     const auto& clock = Clock();
-    return FromTime(clock ? clock() : std::time(nullptr));
+    return FromTime(clock ? clock() : engine::Platform::Now());
 }
 
 void DateTime::SetClock(std::function<std::time_t()> clock) {

@@ -95,6 +95,13 @@ void UserInfoManager::Init() {
     dataPathString_ = engine::Platform::dataPath();
     MonoSingleton::Init();
     engine::DontDestroyOnLoad(gameObject());
+    if (!pauseHeard_) {
+        pauseHeard_ = true;
+        engine::Ref<UserInfoManager> self(this);
+        engine::Platform::AddPauseListener([self](bool paused) {
+            if (self) self->OnApplicationPause(paused);
+        });
+    }
 
     userInfo_ = UserInfo();
     Log::Info(userInfo_.ToJson());

@@ -202,6 +202,7 @@ private:
     }
 
     std::string dataPathString_;
+    bool pauseHeard_ = false;  // listening to the platform's background notices
     UserInfo userInfo_;
     std::string nationCode_;
     int editDepth_ = 0;     // open ProfileEdits

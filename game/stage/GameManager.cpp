@@ -32,14 +32,20 @@
 
 void GameManager::Start() {
     StageLaunch::RegisterReport();
-    const bool loadingCats = StageLaunch::EnsureStartUp();
-    // Without the tables there is no stage to build; the repository has said which file failed.
-    if (GameData::Instance()->loadFailed()) {
+    StageLaunch::AttachAutoPlayer();
+    GameData* data = GameData::Instance();
+    // Without the tables there is no stage to build; the repository has said which file failed,
+    // or the start-up never ran.
+    if (data->loadFailed() || data->dataStage.list.empty()) {
+        if (!data->loadFailed()) engine::Log::Error("Can't Find GameData");
         halted_ = true;
         return;
     }
-    if (loadingCats) {
+    // A run started straight in this scene is still loading the cat templates: the interface says
+    // so, and presses count only once the stage is set up.
+    if (data->isGameCatLoading) {
         waitingForCats_ = true;
+        if (UIManager* ui = UIManager::Instance()) ui->ShowLoading();
         StartRoutine(InitWhenCatsLoaded());
         return;
     }

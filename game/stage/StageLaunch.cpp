@@ -4,10 +4,6 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/RunReport.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameData/GameData.h"
-#include "game/foundation/AudioManager.h"
-#include "game/profile/EventManager.h"
-#include "game/profile/UserInfoManager.h"
 #include "game/stage/AutoPlayer.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/TargetManager.h"
@@ -58,18 +54,8 @@ const char* DyingName(DyingType d) {
 
 }  // namespace
 
-bool StageLaunch::EnsureStartUp() {
+void StageLaunch::AttachAutoPlayer() {
     if (engine::LaunchOptions::current().autoplay) AutoPlayer::Attach();
-    GameData* data = GameData::Instance();
-    // The logo scene loads the tables first; an empty stage table means it never ran.
-    if (!data->dataStage.list.empty() || data->loadFailed()) return false;
-    EventManager::Instance();
-    data->Init();
-    if (data->loadFailed()) return false;
-    UserInfoManager::Instance()->Init();
-    AudioManager::Instance()->Init();
-    data->LoadCats();
-    return true;
 }
 
 std::optional<int> StageLaunch::ForcedStage() {

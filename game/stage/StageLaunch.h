@@ -4,14 +4,12 @@
 #include <utility>
 #include <vector>
 
-// The runner's hooks into a stage: the persistent managers for a run that starts straight in the
-// stage scene, the stage forced from the command line, and the stage's lines in the run report.
+// The runner's hooks into a stage: the bot, the stage forced from the command line, and the
+// stage's lines in the run report. The managers the stage needs are set up by the start-up.
 class StageLaunch {
 public:
-    // Sets up the repository, profile and audio and starts loading the cat templates, as the
-    // start-up scenes would, when that has not happened yet (a run started with --scene InGame).
-    // True when it did, so the stage waits for the cats. Adds the bot to the scene with --autoplay.
-    static bool EnsureStartUp();
+    // Adds the bot to the scene with --autoplay.
+    static void AttachAutoPlayer();
     // The stage --stage asks for, when given.
     static std::optional<int> ForcedStage();
     // Adds the stage's state, cause of game over, score, targets met and tics to the run report

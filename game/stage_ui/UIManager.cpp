@@ -63,7 +63,15 @@ Cat* HeadOfTrain() {
     if (!cats->catsList.empty() && cats->catsList.front()) return cats->catsList.front().get();
     return cats->headCat.get();
 }
+// The text table's "Loading".
+constexpr int kLoadingText = 57;
 }  // namespace
+
+void UIManager::ShowLoading() {
+    engine::GameObject* ready = gameObject()->Find("ReadyImage");
+    if (auto* text = ready ? HudParts::Get<engine::Text>(ready, "Text") : nullptr)
+        text->SetText(GameData::Instance()->GetNationLanguage(kLoadingText));
+}
 
 void UIManager::Init(bool isUsingPad, int padPosition) {
     FadeCatFoot* fade = FadeCatFoot::Instance();

@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::Text> countDown;
 
     void Init(bool isUsingPad, int padPosition) override;
+    // The banner says the stage is still loading (before Init, while the cat templates load).
+    void ShowLoading();
     void SetNewStage(bool isNew) override;
     void CountDown(int count) override;
     void TrackingTarget() override;

@@ -10,6 +10,17 @@
 
 namespace engine {
 
+namespace {
+HeadlessRunner::StartUpHook& StartUp() {
+    static HeadlessRunner::StartUpHook hook;
+    return hook;
+}
+}  // namespace
+
+void HeadlessRunner::SetStartUp(StartUpHook hook) {
+    StartUp() = std::move(hook);
+}
+
 void HeadlessRunner::StepFrame() {
     ++frame_;
     if (script_) script_->Apply(frame_);
@@ -36,7 +47,16 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
     LoadStartScene(options);
 
     int exit = kExitOk;
-    runner.Run(options.frames.value_or(kFrameGuard));
+    if (options.frames) {
+        // The last frame is a quit, as closing the window is: the game's quit handlers run in it.
+        runner.Run(*options.frames - 1);
+        if (*options.frames > 0 && !Platform::quitRequested()) {
+            Platform::Quit();
+            runner.StepFrame();
+        }
+    } else {
+        runner.Run(kFrameGuard);
+    }
     if (!options.frames && !Platform::quitRequested()) {
         Log::Error("Headless run stopped after " + std::to_string(runner.frame()) + " frames without a quit");
         exit = kExitFailed;
@@ -49,6 +69,7 @@ void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::str
     const std::string start = options.scene.empty() ? "Logo" : options.scene;
     if (SceneManager::CanLoad(start)) {
         SceneManager::LoadSceneNow(start);
+        if (StartUp()) StartUp()(start);
     } else if (!fallback.empty() && SceneManager::CanLoad(fallback)) {
         Log::Info("Start scene '" + start + "' cannot be loaded: starting '" + fallback + "'");
         SceneManager::LoadSceneNow(fallback);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,8 +32,12 @@ public:
     static int Main(const LaunchOptions& options);
 
     // What every runner does around its frames. The start scene is options.scene, else "Logo";
-    // when it cannot be loaded, fallback if given and loadable, else an empty scene.
+    // when it cannot be loaded, fallback if given and loadable, else an empty scene. Once the
+    // start scene is loaded, before its first frame, the start-up hook runs with its name.
     static void LoadStartScene(const LaunchOptions& options, const std::string& fallback = "");
+    // The game's start-up for the scene a run begins in (the program binds it; none by default).
+    using StartUpHook = std::function<void(const std::string& scene)>;
+    static void SetStartUp(StartUpHook hook);
     // Saves the preferences and writes the report; returns exit, or kExitFailed if either fails.
     static int Finish(const LaunchOptions& options, int frames, int exit);
 

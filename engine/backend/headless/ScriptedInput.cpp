@@ -9,12 +9,15 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr double kLongestAway = 365.0 * 24 * 3600;
 
 // The resolver is wiring, not run state: it survives resets like frame hooks do.
 ScriptedInput::TapResolver& Resolver() {
@@ -117,7 +120,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
 
     ScriptedInput script;
     const std::vector<size_t> offsets = ElementOffsets(text);
-    static const char* const kKinds[] = {"press", "move", "release", "swipe", "tap", "back"};
+    static const char* const kKinds[] = {"press", "move", "release", "swipe",
+                                         "tap",   "back", "quit",    "background"};
 
     for (size_t i = 0; i < root.size(); ++i) {
         const Json& e = root[i];
@@ -129,10 +133,13 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
             if (key == "frame") continue;
             if (std::find(std::begin(kKinds), std::end(kKinds), key) == std::end(kKinds))
                 return fail(at, "unknown key '" + key + "'");
-            if (!kind.empty()) return fail(at, "an event has one of press, move, release, swipe, tap, back");
+            if (!kind.empty())
+                return fail(at,
+                            "an event has one of press, move, release, swipe, tap, back, quit, background");
             kind = key;
         }
-        if (kind.empty()) return fail(at, "an event needs one of press, move, release, swipe, tap, back");
+        if (kind.empty())
+            return fail(at, "an event needs one of press, move, release, swipe, tap, back, quit, background");
         if (!e.contains("frame") || !IsWholeAtLeast(e["frame"], 1))
             return fail(at, "frame must be a whole number of 1 or more");
         const int frame = e["frame"].get<int>();
@@ -168,9 +175,14 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
             script.taps_.emplace_back();
             script.actions_.push_back({frame, Kind::TapPress, {}, v.get<std::string>(), tap});
             script.actions_.push_back({frame + 1, Kind::TapRelease, {}, v.get<std::string>(), tap});
+        } else if (kind == "background") {
+            if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= kLongestAway))
+                return fail(at, "background needs the seconds away, from 0 to a year");
+            script.actions_.push_back({frame, Kind::Background, {}, "", -1, v.get<double>()});
         } else {
-            if (!v.is_boolean()) return fail(at, "back must be true or false");
-            if (v.get<bool>()) script.actions_.push_back({frame, Kind::Back, {}, "", -1});
+            if (!v.is_boolean()) return fail(at, kind + " must be true or false");
+            if (v.get<bool>())
+                script.actions_.push_back({frame, kind == "back" ? Kind::Back : Kind::Quit, {}, "", -1});
         }
     }
     std::stable_sort(script.actions_.begin(), script.actions_.end(),
@@ -207,6 +219,14 @@ void ScriptedInput::Apply(int frame) {
                 break;
             case Kind::Back:
                 Input::PressBack();
+                break;
+            case Kind::Quit:
+                Platform::Quit();
+                break;
+            case Kind::Background:
+                Platform::SetInBackground(true);
+                Platform::AdvanceClock(a.seconds);
+                Platform::SetInBackground(false);
                 break;
         }
     }

@@ -16,7 +16,11 @@ namespace engine {
 //   {"frame": N, "swipe": {"from": [x, y], "to": [x, y], "frames": K}}
 //        down at `from` on N, moves evenly to reach `to` on N + K, up on N + K + 1
 //   {"frame": N, "tap": "Canvas/Panel/Button"}   down on the named object on N, up on N + 1
+//        (an interface element's centre, or where the main camera shows a scene object)
 //   {"frame": N, "back": true}        back key down on N, up on N + 1
+//   {"frame": N, "quit": true}        the application is asked to quit; frame N is the last
+//   {"frame": N, "background": S}     before frame N the application goes to the background,
+//        S seconds pass on the calendar clock (0 to a year), and it comes back
 // Positions are screen pixels. Events of one frame apply in file order.
 class ScriptedInput {
 public:
@@ -34,13 +38,14 @@ public:
     int lastFrame() const { return actions_.empty() ? 0 : actions_.back().frame; }
 
 private:
-    enum class Kind { Press, Move, Release, TapPress, TapRelease, Back };
+    enum class Kind { Press, Move, Release, TapPress, TapRelease, Back, Quit, Background };
     struct Action {
         int frame;
         Kind kind;
         Vector2 position;
-        std::string name;  // taps
-        int tap = -1;      // index into taps_
+        std::string name;    // taps
+        int tap = -1;        // index into taps_
+        double seconds = 0;  // time away
     };
 
     std::vector<Action> actions_;               // by frame, file order within a frame

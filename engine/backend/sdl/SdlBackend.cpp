@@ -219,6 +219,21 @@ void SdlBackend::PollEvents() {
             case SDL_APP_TERMINATING:
                 Platform::Quit();
                 break;
+            // A phone's home key, or a desktop window put out of sight, is the game going to the
+            // background; the game stores its clock and record then and credits the time away after.
+            case SDL_APP_WILLENTERBACKGROUND:
+                Platform::SetInBackground(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Platform::SetInBackground(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    Platform::SetInBackground(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                         e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    Platform::SetInBackground(false);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))

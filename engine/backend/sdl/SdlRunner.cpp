@@ -49,11 +49,13 @@ int WindowRun(const LaunchOptions& options, SdlBackend& backend) {
         const double delta = frame == 0 ? 1.0 / kDefaultFrameRate : std::min(now - last, kLongestFrame);
         last = now;
         ++frame;
+        // The last frame of a --frames run is a quit, as closing the window is.
+        if (options.frames && frame >= *options.frames) Platform::Quit();
         if (script) script->Apply(frame);
         FrameLoop::Step(delta, now - start);
         audio.Update();
 
-        const bool lastFrame = (options.frames && frame >= *options.frames) || Platform::quitRequested();
+        const bool lastFrame = Platform::quitRequested();
         if (lastFrame && !options.screenshot.empty() && !backend.SaveScreenshot(options.screenshot))
             exit = HeadlessRunner::kExitFailed;
         backend.Present();

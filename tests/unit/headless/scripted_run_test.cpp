@@ -67,6 +67,7 @@ protected:
     }
     void TearDown() override {
         ScriptedInput::SetTapResolver(nullptr);
+        HeadlessRunner::SetStartUp(nullptr);
         World::Reset();
         Resources::SetRoot(PURRADE_RESOURCES_DIR);
         fs::remove_all(dir);
@@ -111,6 +112,10 @@ TEST_F(ScriptedRun, BadScriptsNameFileLineAndColumn) {
         {"[{\"frame\": 1, \"swipe\": {\"from\": [0, 0], \"to\": [1, 1], \"frames\": 2, \"x\": 1}}]",
          "1:2: unknown swipe key 'x'"},
         {"[{\"frame\": 1, \"back\": \"yes\"}]", "1:2: back must be"},
+        {"[{\"frame\": 1, \"quit\": 1}]", "1:2: quit must be"},
+        {"[{\"frame\": 1, \"background\": -1}]", "1:2: background needs"},
+        {"[{\"frame\": 1, \"background\": 1e9}]", "1:2: background needs"},
+        {"[{\"frame\": 1, \"background\": true}]", "1:2: background needs"},
         {"[3]", "1:2: an event must be an object"},
         // Brackets and commas inside names do not confuse the position of the next event.
         {"[{\"frame\": 1, \"tap\": \"a]b,{\\\"\"},  {\"frame\": 0, \"back\": true}]", "1:35: frame must be"},
@@ -207,6 +212,68 @@ TEST_F(ScriptedRun, MainRunsTheStartSceneAndWritesTheReport) {
     EXPECT_EQ(report["score"], 12);
     EXPECT_EQ(report["updates"], 4);
     EXPECT_TRUE(fs::exists(Prefs::filePath()));  // settings are saved at exit
+}
+
+// A --frames run ends with a quit asked for at the start of its last frame, so that the game's
+// quit handlers run in it; a scripted quit ends the run at its frame; a scripted background
+// tells the listeners out and back, with the calendar clock moved on between.
+TEST_F(ScriptedRun, FramesEndAndScriptedQuitsAreQuitsAndBackgroundsAreTold) {
+    std::vector<int> quitSeen;
+    int frames = 0;
+    StartScene("Start", [&] {
+        ++frames;
+        if (Platform::quitRequested()) quitSeen.push_back(frames);
+    });
+    std::vector<std::string> started;
+    HeadlessRunner::SetStartUp([&](const std::string& scene) {
+        started.push_back(scene + (SceneManager::activeSceneName() == scene ? " loaded" : " not loaded"));
+    });
+    LaunchOptions o;
+    o.scene = "Start";
+    o.frames = 5;
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitOk);
+    EXPECT_EQ(quitSeen, std::vector<int>{5});
+    EXPECT_EQ(started, std::vector<std::string>{"Start loaded"});
+
+    World::Reset();
+    frames = 0;
+    quitSeen.clear();
+    std::vector<std::string> told;
+    o.frames = 20;
+    o.script = Write("quit.json", R"([{"frame": 2, "background": 600}, {"frame": 3, "quit": true}])");
+    StartScene("Start", [&] {
+        ++frames;
+        if (Platform::quitRequested()) quitSeen.push_back(frames);
+        if (frames == 1)
+            Platform::AddPauseListener([&](bool paused) {
+                told.push_back(std::string(paused ? "out " : "back ") + std::to_string(Platform::Now()));
+            });
+    });
+    const std::time_t before = Platform::Now();
+    o.report = (dir / "report.json").string();
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitOk);
+    EXPECT_EQ(quitSeen, std::vector<int>{3});
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(o.report))["frames"], 3);
+    ASSERT_EQ(told.size(), 2u);
+    const std::time_t out = std::stoll(told[0].substr(4)), back = std::stoll(told[1].substr(5));
+    EXPECT_EQ(told[0].substr(0, 4), "out ");
+    EXPECT_EQ(told[1].substr(0, 5), "back ");
+    EXPECT_LE(out - before, 1);
+    EXPECT_GE(back - out, 600);
+    EXPECT_LE(back - out, 601);
+    EXPECT_FALSE(Platform::inBackground());
+
+    // A start scene that cannot be loaded gets no start-up.
+    World::Reset();
+    started.clear();
+    o = {};
+    o.scene = "NoSuchScene";
+    o.frames = 1;
+    {
+        Log::Capture capture;
+        EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitOk);
+    }
+    EXPECT_TRUE(started.empty());
 }
 
 TEST_F(ScriptedRun, MainWithoutAStartSceneOrWithABadScript) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Platform.h"
 #include "engine/time/FrameLoop.h"
 #include "game/foundation/GameTimer.h"
 #include "game/profile/EventManager.h"
@@ -125,6 +126,24 @@ TEST_F(JellyClock, SaveTimeFreezesTheTimerAndAPauseStoresIt) {
     m->OnApplicationPause(false);
     EXPECT_FLOAT_EQ(GameTimer::Instance()->curTime, 350);
     EXPECT_EQ(refreshed, 1);
+}
+
+// The device's notices reach the profile: out stores the clock, back credits the time away once,
+// though the profile was set up twice (the logo is entered again after a data reset).
+TEST_F(JellyClock, TheDevicesBackgroundNoticesStoreAndCreditTheClock) {
+    UserInfoManager* m = StartProfile();
+    m->Init();
+    m->SpendCost(CostType::CatJelly, 5);
+    GameTimer::Instance()->curTime = 0;
+    SetNow({2026, 3, 15, 13, 0, 0});
+    engine::Platform::SetInBackground(true);
+    EXPECT_EQ(ReadSave()["savedTime"], "2026-03-15 13:00:00");
+    SetNow({2026, 3, 15, 13, 16, 40});  // 1000 s
+    engine::Platform::SetInBackground(false);
+    EXPECT_EQ(m->catJelly(), 8);
+    EXPECT_FLOAT_EQ(GameTimer::Instance()->curTime, 100);
+    engine::Platform::SetInBackground(false);
+    EXPECT_EQ(m->catJelly(), 8);
 }
 
 TEST_F(JellyClock, QuittingStoresTheClockAndTheRecord) {

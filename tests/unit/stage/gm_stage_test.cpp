@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/AudioManager.h"
 #include "game/profile/UserInfoManager.h"
@@ -25,6 +26,7 @@
 #include "game/stage/GameManager.h"
 #include "game/stage/MapManager.h"
 #include "game/stage/TargetManager.h"
+#include "game/stage_ui/UIManager.h"
 
 namespace {
 
@@ -93,19 +95,37 @@ TEST_F(ShippedStageTest, RandomStagesReachEveryCellInsideTheLimits) {
     }
 }
 
-// A whole run of the first tutorial stage from the scene file: set-up, ready, the first press,
-// the beat, and the head running off the top edge.
+// A whole run of the first tutorial stage from the scene file, entered while the cat templates
+// still load (a run started in the stage): loading, ready, the first press, the beat, and the head
+// running off the top edge.
 TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
+    GameData* data = GameData::Instance();
+    data->Init();
+    ASSERT_FALSE(data->loadFailed()) << data->loadError();
+    UserInfoManager::Instance()->Init();
+    AudioManager::Instance()->Init();
+    data->LoadCats();
+
     engine::Log::Capture log;
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
-    GameManager* gm = nullptr;
-    for (int i = 0; i < 600; ++i) {
-        engine::FrameLoop::StepFrames(1);
-        gm = engine::FindObjectOfType<GameManager>();
-        if (gm && gm->state() == GameManager::State::Ready) break;
-    }
+    engine::FrameLoop::StepFrames(2);
+    GameManager* gm = engine::FindObjectOfType<GameManager>();
     ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(data->isGameCatLoading);
+    // Loading shows on the banner, and a press then neither starts the run nor is kept for later.
+    UIManager* ui = engine::FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    engine::GameObject* bannerObj = ui->gameObject()->Find("ReadyImage/Text");
+    const engine::Text* banner = bannerObj ? bannerObj->GetComponent<engine::Text>() : nullptr;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->text(), data->GetNationLanguage(57));
+    engine::Input::SetPointer(true, {540, 960});
+    engine::FrameLoop::StepFrames(1);
+    engine::Input::SetPointer(false, {540, 960});
+    for (int i = 0; i < 600 && gm->state() != GameManager::State::Ready; ++i) engine::FrameLoop::StepFrames(1);
     ASSERT_EQ(gm->state(), GameManager::State::Ready);
+    EXPECT_FALSE(data->isGameCatLoading);
+    EXPECT_NE(banner->text(), data->GetNationLanguage(57));
     EXPECT_EQ(gm->stageNum, 50001);  // a new profile plays the first tutorial stage
     EXPECT_FLOAT_EQ(gm->curStageTime, 120);
 

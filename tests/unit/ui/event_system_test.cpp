@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -335,6 +336,22 @@ TEST_F(Events, ScriptedTapsFindTheCentreOfNamedElements) {
     ASSERT_TRUE(p.has_value());
     ExpectNear(*p, Vector2{300, 350} * (4.0f / 3), 1e-2f);
     EXPECT_FALSE(EventSystem::ScreenPointOf("Canvas/Panel/Missing").has_value());
+}
+
+// A scene object is tapped where the main camera shows it; one off the screen cannot be.
+TEST_F(Events, ScriptedTapsFindSceneObjectsThroughTheMainCamera) {
+    Platform::SetScreenSize(1080, 1920);
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform()->SetPosition({1, 1, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(5);  // 10 units high, 5.625 wide
+    GameObject* stones = GameObject::Create("Stones");
+    GameObject::Create("Stone7", stones)->transform()->SetPosition({3, 4, 0});
+    GameObject::Create("Far", stones)->transform()->SetPosition({9, 1, 0});
+    auto p = EventSystem::ScreenPointOf("Stones/Stone7");
+    ASSERT_TRUE(p.has_value());
+    ExpectNear(*p, Vector2{540 + 2 / 2.8125f * 540, 960 + 3 / 5.0f * 960}, 1e-2f);
+    EXPECT_FALSE(EventSystem::ScreenPointOf("Stones/Far").has_value());
+    EXPECT_FALSE(EventSystem::ScreenPointOf("Stones/Missing").has_value());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/foundation/Fade.h"
 #include "game/foundation/FadeCatFoot.h"
 #include "game/boot/LogoManager.h"
+#include "game/boot/StartUp.h"
 #include "game/boot/TitleManager.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
@@ -92,7 +93,7 @@ protected:
 
     // Managers as the logo leaves them, then the title scene.
     TitleManager* StartTitle(int gameLevel) {
-        EXPECT_TRUE(LogoManager::InitManagers());
+        EXPECT_TRUE(StartUp::InitManagers());
         if (gameLevel != 0) UserInfoManager::Instance()->SetLevelUpGameLevel(gameLevel);
         EXPECT_TRUE(SceneManager::LoadSceneNow("Title"));
         Frames(1);

@@ -45,7 +45,7 @@ void GameManager::Start() {
     // so, and presses count only once the stage is set up.
     if (data->isGameCatLoading) {
         waitingForCats_ = true;
-        if (UIManager* ui = UIManager::Instance()) ui->ShowLoading();
+        if (StageUI* ui = stageUI()) ui->ShowLoading();
         StartRoutine(InitWhenCatsLoaded());
         return;
     }
@@ -411,8 +411,14 @@ void GameManager::LackOfCost(CostType costType) {
 
 StageUI* GameManager::stageUI() {
     if (uiOwner_) return ui_;
-    ui_ = engine::FindObjectOfType<StageUI>();
+    // Only the interface of this stage's own scene, never one left in another scene.
+    ui_ = nullptr;
+    if (engine::Scene* scene = gameObject()->scene())
+        for (auto& root : scene->roots())
+            if (root->alive())
+                if ((ui_ = root->GetComponentInChildren<StageUI>())) break;
     uiOwner_ = dynamic_cast<engine::Component*>(ui_);
+    if (!uiOwner_) engine::Log::Error("Can't Find UIManager");
     return uiOwner_ ? ui_ : nullptr;
 }
 

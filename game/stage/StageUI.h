@@ -12,6 +12,8 @@ public:
     virtual ~StageUI();
 
     virtual void Init(bool isUsingPad, int padPosition) = 0;
+    // The stage is still loading (a direct start waiting for the cat templates).
+    virtual void ShowLoading() = 0;
     virtual void SetNewStage(bool isNew) = 0;
     virtual void CountDown(int count) = 0;
     virtual void TrackingTarget() = 0;

@@ -36,7 +36,7 @@ public:
 
     void Init(bool isUsingPad, int padPosition) override;
     // The banner says the stage is still loading (before Init, while the cat templates load).
-    void ShowLoading();
+    void ShowLoading() override;
     void SetNewStage(bool isNew) override;
     void CountDown(int count) override;
     void TrackingTarget() override;

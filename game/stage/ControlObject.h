@@ -2,7 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/lobby/OptionObject.h"
+#include "game/stage/OptionObject.h"
 
 namespace engine {
 class GameObject;

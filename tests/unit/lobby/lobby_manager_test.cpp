@@ -188,6 +188,7 @@ TEST_F(LobbyManagerTest, BackKeyActsInTheLobbyOnAndroidAndTheDesktopOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.platform) * 100 + c.uiMode * 10 + c.popUpOpen);
         engine::World::Reset();
+        engine::Platform::SetDataPath(folder_.string());
         data = GameData::Instance();
         ASSERT_TRUE(data->DataLoad());
         UserInfoManager::Instance()->Init();

@@ -262,6 +262,16 @@ void LobbyManager::SwitchLobbyMode() {
     LobbyPending::Furniture::SetFntUiMode(false);
 }
 
+// ---- cats ----
+
+void LobbyManager::PopCatWindow(int id, int archiveType, int archiveValue) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopCatWindow(id, archiveType, archiveValue);
+}
+
+void LobbyManager::PopHavingCatWindow(int id) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopHavingCatWindow(id);
+}
+
 // ---- currencies ----
 
 void LobbyManager::CatJellyFull() {

@@ -62,6 +62,10 @@ public:
     void SwitchUIMode();
     void SwitchLobbyMode();
 
+    // A tap on a box or an owned cat of the line.
+    void PopCatWindow(int id, int archiveType, int archiveValue);
+    void PopHavingCatWindow(int id);
+
     void CatJellyFull() override;
     void ShowCatJellyTime() override;
     void ShowCatJellyTime(float time) override;

@@ -3,6 +3,10 @@
 
 #include "engine/core/Vector3.h"
 
+namespace engine {
+class GameObject;
+}
+
 // Where the lobby reaches the parts of the house that arrive later: the pop-up system, the cat
 // line, the furniture, the shops and the remaining windows. Each is one small place so it can be
 // wired in one spot; until then each does nothing, or the fallback written next to it.
@@ -32,11 +36,17 @@ struct LobbyPending {
         static bool HasCats() { return false; }
         static void SetArchiveCanTap(int /*catNumber*/) {}
         static std::optional<engine::Vector3> GetCatPosByID(int /*catID*/) { return std::nullopt; }
+        // A tap on the map that hit obj: true when obj is a lobby cat or box and was answered
+        // (a box opens the archive cat window, an owned cat the leader-change question).
+        static bool Tap(engine::GameObject& /*obj*/) { return false; }
     };
 
     // Furniture on the map and its menus.
     struct Furniture {
         static void SetFntUiMode(bool /*isOn*/) {}
+        // A tap on the map that hit obj: true when obj is a furniture and was answered (selected
+        // in the furniture mode, its tap reaction otherwise).
+        static bool Tap(engine::GameObject& /*obj*/, bool /*uiMode*/) { return false; }
         static void OffPreview() {}
         static void ShowFurniture(int /*furnitureID*/) {}
         static void NewFntBtn(int /*id*/) {}

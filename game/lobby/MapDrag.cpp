@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/lobby/LobbyManager.h"
+#include "game/lobby/LobbyPending.h"
 #include "game/stage/OptionObject.h"
 
 REGISTER_COMPONENT(MapDrag, "MapDrag")
@@ -97,7 +98,10 @@ void MapDrag::Tap(engine::Vector3 worldPoint) {
     engine::Collider2D* hit = engine::Physics2D::OverlapPoint({worldPoint.x, worldPoint.y});
     if (!hit) return;
     engine::GameObject* obj = hit->gameObject();
-    // Furniture and cats answer here once they stand in the lobby; the switches do today.
+    LobbyManager* lobby = LobbyManager::Of(*gameObject());
+    const bool uiMode = lobby && lobby->curState == LobbyManager::State::UImode;
+    if (LobbyPending::Furniture::Tap(*obj, uiMode)) return;
+    if (LobbyPending::CatLine::Tap(*obj)) return;
     if (auto* option = obj->GetComponent<OptionObject>()) option->Toggling();
 }
 

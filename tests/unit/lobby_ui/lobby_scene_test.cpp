@@ -82,8 +82,10 @@ protected:
         engine::Platform::SetDataPath(folder_.string());
         engine::Platform::SetLanguage("en");
         std::ofstream(folder_ / "Resources" / "GameData" / "UserData.json") << profileJson;
+        // Set up as the logo does, so the repository outlives the change to the lobby scene.
         data = GameData::Instance();
-        ASSERT_TRUE(data->DataLoad()) << data->loadError();
+        data->Init();
+        ASSERT_FALSE(data->loadFailed()) << data->loadError();
         UserInfoManager::Instance()->Init();
         AudioManager::Instance()->Init();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lobby"));

@@ -3,7 +3,7 @@
 # Scrolling: a slow drag moves the camera with the finger, a flick carries it on, a hard flick past
 # the top stops dead outside the limits until the next release springs it back, and every run comes
 # to rest inside them. A tap on the music switch stores the music as off. The stage button leaves
-# for a run in "InGame".
+# for a run in "InGame". A level-up waiting for the lobby is shown once.
 file(REMOVE_RECURSE "${DATA}")
 
 function(run_lobby script frames report)
@@ -66,6 +66,21 @@ file(READ "${DATA}/Resources/GameData/UserData.json" profile)
 string(JSON saved GET "${profile}" musicOnOff)
 if(music OR saved)
   message(FATAL_ERROR "the music is still on: report ${music}, save ${saved}")
+endif()
+
+# A level-up earned in a stage waits as a notice; the lobby takes it out at its start, shows the
+# newly unlocked menu button once and settles.
+file(READ "${DATA}/Resources/GameData/UserData.json" profile)
+string(JSON profile SET "${profile}" UILevel 2)
+string(JSON profile SET "${profile}" isUILevelUp true)
+file(WRITE "${DATA}/Resources/GameData/UserData.json" "${profile}")
+run_lobby(lobby_music.json 30 "${WORK}/lobby-notice.json")
+string(JSON shown GET "${report_text}" noticesShown)
+string(JSON state GET "${report_text}" lobbyState)
+file(READ "${DATA}/Resources/GameData/UserData.json" profile)
+string(JSON pending GET "${profile}" isUILevelUp)
+if(NOT shown EQUAL 1 OR NOT state STREQUAL "LobbyMode" OR pending)
+  message(FATAL_ERROR "the level-up notice: ${shown} shown, state ${state}, still pending ${pending}\n${report_text}")
 endif()
 
 # The stage button: the curtain, the scene wait and the stage.

@@ -62,7 +62,7 @@ void MapDrag::TouchHandling() {
         StartPos = PointerWorld();
         tapingTime = 0;
     }
-    if (Input::pointerHeld() && !Input::pointerDown() && isthatStartField && !overUI) {
+    if (Input::pointerHeld() && isthatStartField && !overUI) {
         MovePos = PointerWorld();
         const engine::Vector3 p = transform()->position();
         transform()->SetPosition({kPinnedX, p.y - (MovePos.y - StartPos.y), kDepth});

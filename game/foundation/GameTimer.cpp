@@ -58,8 +58,9 @@ void GameTimer::Update() {
         } else {
             // The stage pays here; so does every other scene, so that a period ending while the
             // player reads a comic or draws a cat is not lost.
-            account->EarnReward(RewardType::CatJelly, 1, 0);
+            // The clock first, so the reward's save holds both.
             account->SaveTime();
+            account->EarnReward(RewardType::CatJelly, 1, 0);
         }
         return;
     }

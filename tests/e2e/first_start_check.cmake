@@ -3,7 +3,7 @@
 #   -DFIRST_FRAMES=N -DSECOND_FRAMES=N
 # First run: logo, title, the press, the tutorial stage played by the bot to its clear and the
 # result window; the report and the save file show one game and the level gained. Second run: the
-# title's press takes the returning player towards the lobby.
+# title's press takes the returning player to the lobby.
 set(data "${WORK}/first-start-data")
 file(REMOVE_RECURSE "${data}")
 file(REMOVE "${WORK}/first-start-1.json" "${WORK}/first-start-2.json")
@@ -49,13 +49,10 @@ foreach(check gameCount=1 gameLevel=1)
   endif()
 endforeach()
 
-# The same script again: the press now asks for the lobby, which this build reports missing, and
-# the player is back on the title.
+# The same script again: the press now takes the returning player to the lobby, which starts
+# without an error line and settles in its normal state.
 run_game(${SECOND_FRAMES} "${WORK}/first-start-2.json")
-expect_report("${WORK}/first-start-2.json" scene=Title errors=1)
-if(NOT run_output MATCHES "Can't Find Lobby")
-  message(FATAL_ERROR "the second run does not report the missing lobby:\n${run_output}")
-endif()
+expect_report("${WORK}/first-start-2.json" scene=Lobby lobbyState=LobbyMode errors=0)
 file(READ "${save}" profile)
 string(JSON count GET "${profile}" gameCount)
 if(NOT count STREQUAL "1")

@@ -154,6 +154,31 @@ bool ReadTile(const Json& j, TileSpec& t, Diagnostics& d) {
     return ok;
 }
 
+bool ReadHouse(const Json& j, HouseSpec& h, Diagnostics& d) {
+    if (!ExpectObject(j, d, "{\"part\": ...}")) return false;
+    bool ok = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        Diagnostics::Scope s(d, it.key());
+        const std::string& k = it.key();
+        if (k == "part") {
+            if (!ReadString(*it, h.part, d))
+                ok = false;
+            else if (!HousePainter::IsPart(h.part))
+                ok = d.Error("unknown house part \"" + h.part + "\" (room, roof, window)");
+        } else if (k == "color") {
+            ok = ReadColor(*it, h.color, d) && ok;
+        } else if (k == "accent") {
+            ok = ReadColor(*it, h.accent, d) && ok;
+        } else if (k == "floor") {
+            ok = ReadColor(*it, h.floor, d) && ok;
+        } else {
+            ok = d.Error("unknown field");
+        }
+    }
+    if (ok && h.part.empty()) return d.Error("missing \"part\"");
+    return ok;
+}
+
 bool ReadSprite(const Json& j, SpriteSpec& sp, int defaultSize, Diagnostics& d) {
     if (!ExpectObject(j, d, "{\"emoji\": ...} or {\"tile\": ...}")) return false;
     bool ok = true;
@@ -191,6 +216,12 @@ bool ReadSprite(const Json& j, SpriteSpec& sp, int defaultSize, Diagnostics& d) 
                 sp.tile = t;
             else
                 ok = false;
+        } else if (k == "house") {
+            HouseSpec h;
+            if (ReadHouse(*it, h, d))
+                sp.house = h;
+            else
+                ok = false;
         } else if (k == "pivot") {
             if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
                 ok = d.Error("expected [x, y], (0, 0) the bottom left");
@@ -219,6 +250,11 @@ bool ReadSprite(const Json& j, SpriteSpec& sp, int defaultSize, Diagnostics& d) 
         if (sp.width % 2 != 0) return d.Error("a tile's width must be even (a level is half a tile)");
         // Raised tiles stand above their cell: the top face, then half a tile of front face per level.
         sp.height = sp.width + sp.width / 2 * sp.tile->level;
+        return true;
+    }
+    if (sp.house) {
+        if (!sp.emoji.empty() || sp.back || sp.label)
+            return d.Error("a house part takes no \"emoji\", \"back\" or \"label\"");
         return true;
     }
     if (sp.emoji.empty() && !sp.back && !sp.label)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/assetbake/Diagnostics.h"
+#include "tools/assetbake/HousePainter.h"
 #include "tools/assetbake/Rgba.h"
 
 namespace assetbake {
@@ -49,6 +50,7 @@ struct SpriteSpec {
     std::optional<BackSpec> back;
     std::optional<LabelSpec> label;
     std::optional<TileSpec> tile;
+    std::optional<HouseSpec> house;
     std::optional<std::array<float, 2>> pivot;
     std::optional<std::array<int, 4>> border;  // l, b, r, t in pixels, for sliced drawing
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tools/assetbake/AtlasPacker.h"
+#include "tools/assetbake/HousePainter.h"
 #include "tools/assetbake/SpritePainter.h"
 #include "tools/assetbake/TilePainter.h"
 
@@ -43,6 +44,8 @@ bool AtlasBaker::Bake(const AtlasSpec& spec, Diagnostics& diag, BakedAtlas& out)
         std::string reason;
         if (s.tile) {
             img = TilePainter::Paint(*s.tile, s.width);
+        } else if (s.house) {
+            img = HousePainter::Paint(*s.house, s.width, s.height);
         } else if (!painter_.Paint(s, img, reason)) {
             ok = diag.ErrorAt(s.where, reason);
             continue;

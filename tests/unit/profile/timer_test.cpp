@@ -89,6 +89,9 @@ TEST_F(RefillTimer, APeriodEndingInAnySceneEarnsOneCatJelly) {
         if (!c.lobbyManager) {
             const auto j = ReadSave();
             EXPECT_EQ(j["catJelly"], 6);
+            // The clock is in the same save as the cat jelly it paid for.
+            EXPECT_EQ(j["savedTime"], "2026-03-15 12:30:00");
+            EXPECT_NEAR(j["restSec"].get<float>(), 0.5f, 1e-4);
             EXPECT_EQ(m->userInfo().savedTime, "2026-03-15 12:30:00");
             EXPECT_NEAR(m->userInfo().restSec, 0.5f, 1e-4);
         }

@@ -1,0 +1,60 @@
+#include "game/lobby/LobbyLaunch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/RunReport.h"
+#include "game/GameData/GameData.h"
+#include "game/foundation/AudioManager.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/lobby/MapDrag.h"
+#include "game/profile/EventManager.h"
+#include "game/profile/UserInfoManager.h"
+
+bool LobbyLaunch::EnsureStartUp() {
+    GameData* data = GameData::Instance();
+    // The logo scene loads the tables first; an empty stage table means it never ran.
+    if (!data->dataStage.list.empty() || data->loadFailed()) return false;
+    EventManager::Instance();
+    data->Init();
+    if (data->loadFailed()) return false;
+    UserInfoManager::Instance()->Init();
+    AudioManager::Instance()->Init();
+    data->LoadCats();
+    return true;
+}
+
+const char* LobbyLaunch::StateName(int state) {
+    switch (static_cast<LobbyManager::State>(state)) {
+        case LobbyManager::State::UImode:
+            return "UImode";
+        case LobbyManager::State::LobbyMode:
+            return "LobbyMode";
+        case LobbyManager::State::Notice:
+            return "Notice";
+        case LobbyManager::State::CameraMoving:
+            return "CameraMoving";
+        case LobbyManager::State::Intermission:
+            return "Intermission";
+    }
+    return "Unknown";
+}
+
+void LobbyLaunch::RegisterReport() {
+    // The collector outlives a world reset in tests; it reads the lobby only while one runs.
+    static bool registered = false;
+    if (registered || engine::LaunchOptions::current().report.empty()) return;
+    registered = true;
+    engine::RunReport::AddCollector([] {
+        LobbyManager* lobby = engine::FindObjectOfType<LobbyManager>();
+        if (lobby == nullptr) return;
+        engine::RunReport::Set("lobbyState", StateName(static_cast<int>(lobby->curState)));
+        if (lobby->mapDrag) {
+            const engine::Vector3 p = lobby->mapDrag->transform()->position();
+            engine::RunReport::Set("camera", nlohmann::json::array({p.x, p.y}));
+        }
+        engine::RunReport::Set("noticesShown", lobby->noticesShown);
+        engine::RunReport::Set("musicOn", UserInfoManager::Instance()->musicOnOff());
+    });
+}

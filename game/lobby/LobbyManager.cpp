@@ -1,0 +1,329 @@
+#include "game/lobby/LobbyManager.h"
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/Time.h"
+#include "game/GameData/GameData.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/FadeCatFoot.h"
+#include "game/foundation/SceneChanger.h"
+#include "game/lobby/LobbyLaunch.h"
+#include "game/lobby/LobbyMapManager.h"
+#include "game/lobby/LobbyObjectManager.h"
+#include "game/lobby/LobbyPending.h"
+#include "game/lobby/LobbyUI.h"
+#include "game/lobby/MapDrag.h"
+#include "game/lobby/OptionObjectManager.h"
+#include "game/profile/EventManager.h"
+#include "game/profile/UserInfoManager.h"
+
+REGISTER_COMPONENT(LobbyManager, "LobbyManager")
+
+void LobbyManager::Describe(engine::TypeBuilder<LobbyManager>&) {}
+
+LobbyUI::~LobbyUI() = default;
+
+void LobbyManager::Start() {
+    LobbyLaunch::RegisterReport();
+    LobbyLaunch::EnsureStartUp();
+    // Without the tables there is no lobby to build; the repository has said which file failed.
+    if (GameData::Instance()->loadFailed()) {
+        halted_ = true;
+        return;
+    }
+    Init();
+}
+
+void LobbyManager::Init() {
+    if (engine::Platform::platform() == engine::PlatformKind::IPhone) engine::Time::SetTargetFrameRate(60);
+    LoadStep();
+    InitStep();
+    UserInfoManager::Instance()->UpdateLastAccessDate();
+
+    curState = State::Notice;
+    GameData* data = GameData::Instance();
+    if (!data->popUpQueue.empty()) {
+        isPop = true;
+        endFuncBefore_ = data->endFunc;
+        endFuncPending_ = true;
+        engine::Ref<LobbyManager> self(this);
+        data->endFunc = [before = data->endFunc, self] {
+            if (before) before();
+            if (self) {
+                self->isPop = false;
+                self->endFuncPending_ = false;
+            }
+        };
+    } else {
+        isPop = false;
+    }
+    AudioManager::Instance()->PlayBG("LobbyMusic", Channel::Music);
+}
+
+void LobbyManager::LoadStep() {
+    ui_ = engine::FindObjectOfType<LobbyUI>();
+    uiOwner_ = dynamic_cast<engine::Component*>(ui_);
+    lobbyMapManager = engine::FindObjectOfType<LobbyMapManager>();
+    lobbyObjectManager = engine::FindObjectOfType<LobbyObjectManager>();
+    optionObjectManager = engine::FindObjectOfType<OptionObjectManager>();
+    mapDrag = engine::FindObjectOfType<MapDrag>();
+}
+
+void LobbyManager::InitStep() {
+    GameTimer::Instance()->Init();
+    GameData::Instance()->LoadLobby();
+    if (LobbyUI* ui = lobbyUIManager()) ui->Init();
+    LobbyPending::CatLine::Init();
+    if (mapDrag) mapDrag->Init();
+    if (lobbyMapManager) lobbyMapManager->Init();
+    if (lobbyObjectManager) lobbyObjectManager->Init();
+    if (optionObjectManager) optionObjectManager->Init();
+    CheckUILevel();
+    CheckNewCat();
+    CheckArchiveCat();
+    LobbyPending::CatLine::RangeFieldCat();
+    SetUILevel();
+    curState = State::Notice;
+}
+
+void LobbyManager::Update() {
+    if (halted_) return;
+    switch (curState) {
+        case State::UImode:
+            if (mapDrag) mapDrag->DoUpdate();
+            break;
+        case State::LobbyMode: {
+            if (mapDrag) mapDrag->DoUpdate();
+            // The desktop's Escape is its back key: without it a desktop player has no way back.
+            const engine::PlatformKind platform = engine::Platform::platform();
+            const bool hasBackKey =
+                platform == engine::PlatformKind::Android || platform == engine::PlatformKind::Desktop;
+            if (hasBackKey && engine::Input::backKeyUp()) {
+                LobbyUI* ui = lobbyUIManager();
+                if (ui && ui->isPop())
+                    ui->ClosePopUp();
+                else if (ui)
+                    ui->OpenPopUpAndroidQuit();
+            }
+            break;
+        }
+        case State::Notice:
+            if (isPop) {
+                LobbyUI* ui = lobbyUIManager();
+                if (!ui || !ui->isPop())
+                    if (LobbyPending::PopUps::PopUpQueuePop()) ++noticesShown;
+            } else {
+                curState = State::LobbyMode;
+            }
+            break;
+        case State::CameraMoving:
+            if (!mapDrag || !mapDrag->MovingTarget()) {
+                curState = State::Notice;
+                GameData* data = GameData::Instance();
+                if (data->lobbyFunc) {
+                    auto then = std::move(data->lobbyFunc);
+                    data->lobbyFunc = nullptr;
+                    then();
+                }
+            }
+            break;
+        case State::Intermission:
+            break;
+    }
+}
+
+void LobbyManager::OnDestroy() {
+    // A later lobby must never run this visit's end action.
+    if (endFuncPending_) {
+        if (GameData* data = engine::FindObjectOfType<GameData>()) data->endFunc = std::move(endFuncBefore_);
+        endFuncPending_ = false;
+    }
+}
+
+// ---- notices ----
+
+void LobbyManager::CheckUILevel() {
+    UserInfoManager* profile = UserInfoManager::Instance();
+    if (profile->isUILevelUp()) DealManager::RequestCondition(ConditionType::UILevelUp, profile->uilevel());
+}
+
+void LobbyManager::CheckNewCat() {
+    // Each cat of the line is announced once in its life; the line arrives with the lobby cats.
+    if (!LobbyPending::CatLine::HasCats()) return;
+}
+
+void LobbyManager::CheckArchiveCat() {
+    GameData* data = GameData::Instance();
+    const std::vector<int>& catIDs = UserInfoManager::Instance()->catIDs();
+    for (int n : data->archiveCatList) {
+        if (n < 0 || static_cast<size_t>(n) >= catIDs.size() || catIDs[static_cast<size_t>(n)] != 0) continue;
+        const DataCatRow* row = data->dataCat.FindID(90000 + n);
+        if (!row) continue;
+        static constexpr ConditionType kinds[] = {ConditionType::BestScore,    ConditionType::GrandSlam,
+                                                  ConditionType::HitHighCount, ConditionType::FallingCount,
+                                                  ConditionType::EdgeHitCount, ConditionType::CatHitcount,
+                                                  ConditionType::GameCount,    ConditionType::ADCount};
+        const int type = row->LikeFntType();
+        if (type < 1 || type > 8) continue;
+        const ConditionType kind = kinds[type - 1];
+        if (UserInfoManager::Instance()->CheckCondition(kind, row->LikeFntValue())) PopArvhiveCat(n, kind);
+    }
+}
+
+void LobbyManager::PopArvhiveCat(int catID, ConditionType type) {
+    LobbyPending::CatLine::SetArchiveCanTap(catID);
+    UserInfoManager* profile = UserInfoManager::Instance();
+    const auto& noticed = profile->noticeArchiveCatList();
+    if (std::find(noticed.begin(), noticed.end(), catID) != noticed.end()) return;
+    profile->AddNoticeCat(catID);
+    DealManager::RequestCondition(type, catID);
+}
+
+void LobbyManager::CheckNewSector() {
+    const int sector = UserInfoManager::Instance()->newSectorNo();
+    if (sector != 0) DealManager::RequestCondition(ConditionType::OpenSector, sector);
+}
+
+void LobbyManager::CheckNewFnt() {
+    for (int id : UserInfoManager::Instance()->newFntLst())
+        DealManager::RequestCondition(ConditionType::NewFurniture, id);
+}
+
+void LobbyManager::SetUILevel() {
+    UserInfoManager* profile = UserInfoManager::Instance();
+    if (LobbyUI* ui = lobbyUIManager()) ui->SetUILevel(profile->uilevel(), profile->isUILevelUp());
+}
+
+void LobbyManager::SetCameraTarget(RewardType rewardType, int rewardID) {
+    // A furniture window owns the screen; a flight now would pull the house away under it.
+    if (curState == State::UImode) return;
+    engine::Vector3 target;
+    if (rewardType == RewardType::ExpendArea) {
+        const DataSectorRow* row = GameData::Instance()->dataSector.FindID(rewardID);
+        if (!row) {
+            engine::Log::Error("Can't Find Sector");
+            return;
+        }
+        target = {row->Spot1().x, row->Spot1().y, 0};
+    } else if (rewardType == RewardType::RegisterCat) {
+        target = LobbyPending::CatLine::GetCatPosByID(rewardID).value_or(engine::Vector3{});
+    } else {
+        return;
+    }
+    if (mapDrag) mapDrag->SetTarget(target);
+    curState = State::CameraMoving;
+}
+
+void LobbyManager::OpenSector(int) {}
+
+// ---- furniture and modes ----
+
+void LobbyManager::ShowFurniture(int furnitureID) {
+    LobbyPending::Furniture::ShowFurniture(furnitureID);
+}
+
+void LobbyManager::ShowNewFurniture(int id) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->NewFntBtn(id);
+}
+
+void LobbyManager::LackOfCost(CostType costType) {
+    DeselectFnt();
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopLackWindow(costType);
+}
+
+void LobbyManager::DeselectFnt() {
+    if (LobbyUI* ui = lobbyUIManager()) {
+        ui->DeselectFnt();
+        ui->CloseMenuSelectFnt();
+    }
+    LobbyPending::Furniture::OffPreview();
+}
+
+void LobbyManager::SwitchUIMode() {
+    if (curState == State::UImode) return;
+    curState = State::UImode;
+    LobbyUI* ui = lobbyUIManager();
+    if (lobbyMapManager && ui) lobbyMapManager->UiShadeConstrol(ui->GetVector(), true);
+    LobbyPending::Furniture::SetFntUiMode(true);
+}
+
+void LobbyManager::SwitchLobbyMode() {
+    if (curState == State::LobbyMode) return;
+    curState = State::LobbyMode;
+    DeselectFnt();
+    LobbyUI* ui = lobbyUIManager();
+    if (lobbyMapManager && ui) lobbyMapManager->UiShadeConstrol(ui->GetVector(), false);
+    LobbyPending::Furniture::SetFntUiMode(false);
+}
+
+// ---- cats ----
+
+void LobbyManager::PopCatWindow(int id, int archiveType, int archiveValue) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopCatWindow(id, archiveType, archiveValue);
+}
+
+void LobbyManager::PopHavingCatWindow(int id) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopHavingCatWindow(id);
+}
+
+// ---- currencies ----
+
+void LobbyManager::CatJellyFull() {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopCatJellyFull();
+}
+
+void LobbyManager::ShowCatJellyTime() {
+    if (LobbyUI* ui = lobbyUIManager()) ui->ShowCatJellyTime(std::nullopt);
+}
+
+void LobbyManager::ShowCatJellyTime(float time) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->ShowCatJellyTime(time);
+}
+
+void LobbyManager::AddCatJelly() {
+    UserInfoManager* profile = UserInfoManager::Instance();
+    // The clock first, so the one save of the reward holds both: a kill between two saves would
+    // otherwise credit the same period again at the next start.
+    profile->SaveTime();
+    profile->EarnReward(RewardType::CatJelly, 1, 0);
+    EventManager::Instance()->UpdateUpPanel();
+}
+
+// ---- stages and reset ----
+
+void LobbyManager::StartStage(GameMode mode) {
+    FadeCatFoot::Instance()->CloseFade();
+    GameData::Instance()->gameMode = mode;
+    SceneChanger::ChangeScene("InGame");
+}
+
+void LobbyManager::StartRandomMode() {
+    StartStage(GameMode::RandomMode);
+}
+
+void LobbyManager::StartStageMode() {
+    StartStage(GameMode::StageMode);
+}
+
+void LobbyManager::StartPracticeMode() {
+    StartStage(GameMode::PracticMode);
+}
+
+void LobbyManager::ResetRest() {
+    UserInfoManager* profile = UserInfoManager::Instance();
+    const std::string path = profile->SaveFilePath();
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    // A fresh record in memory at once: a refill or a pause during the scene wait would otherwise
+    // write the old record back. The fresh record's own save goes too, so the logo starts anew.
+    profile->Init();
+    std::filesystem::remove(path, ec);
+    if (GameData* data = engine::FindObjectOfType<GameData>()) engine::Destroy(data->gameObject());
+    SceneChanger::ChangeScene("Logo");
+}

@@ -1,0 +1,96 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/foundation/ConditionType.h"
+#include "game/foundation/GameMode.h"
+#include "game/foundation/GameTimer.h"
+#include "game/foundation/MainManager.h"
+#include "game/foundation/MonoSingleton.h"
+#include "game/foundation/RewardType.h"
+#include "game/profile/DealManager.h"
+
+class LobbyUI;
+class LobbyMapManager;
+class LobbyObjectManager;
+class MapDrag;
+class OptionObjectManager;
+
+// The "Lobby" scene's controller: builds the house in a fixed order, runs the lobby's states each
+// frame, shows the notices queued for the lobby one after another and flies the camera to what
+// they point at. The lobby's windows act on the world and the profile through it.
+class LobbyManager : public MonoSingleton<LobbyManager, SingletonScope::Scene>,
+                     public MainManager,
+                     public DealManager::Lobby,
+                     public GameTimer::Lobby {
+public:
+    enum class State { UImode = 0, LobbyMode = 1, Notice = 2, CameraMoving = 3, Intermission = 4 };
+
+    engine::Ref<LobbyMapManager> lobbyMapManager;
+    engine::Ref<LobbyObjectManager> lobbyObjectManager;
+    engine::Ref<OptionObjectManager> optionObjectManager;
+    engine::Ref<MapDrag> mapDrag;
+    bool isPop = false;
+    State curState = State::Intermission;
+    // Notices taken out of the queue in this visit, for the run report.
+    int noticesShown = 0;
+
+    // Null when the scene has no lobby interface.
+    LobbyUI* lobbyUIManager() const { return uiOwner_ ? ui_ : nullptr; }
+
+    void Init() override;
+    void LoadStep();
+    void InitStep();
+
+    void CheckUILevel();
+    void CheckNewCat();
+    void CheckArchiveCat();
+    void PopArvhiveCat(int catID, ConditionType type);
+    void CheckNewSector();
+    void CheckNewFnt();
+    void SetUILevel();
+    void SetCameraTarget(RewardType rewardType, int rewardID) override;
+    void OpenSector(int sectorNo) override;
+
+    void ShowFurniture(int furnitureID);
+    void ShowNewFurniture(int id) override;
+    void LackOfCost(CostType costType) override;
+    void DeselectFnt();
+    void SwitchUIMode();
+    void SwitchLobbyMode();
+
+    // A tap on a box or an owned cat of the line.
+    void PopCatWindow(int id, int archiveType, int archiveValue);
+    void PopHavingCatWindow(int id);
+
+    void CatJellyFull() override;
+    void ShowCatJellyTime() override;
+    void ShowCatJellyTime(float time) override;
+    void AddCatJelly() override;
+
+    void StartRandomMode();
+    void StartStageMode();
+    void StartPracticeMode();
+    void ResetRest();
+
+    static void Describe(engine::TypeBuilder<LobbyManager>& t);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartStage(GameMode mode);
+
+    LobbyUI* ui_ = nullptr;
+    engine::Ref<engine::Component> uiOwner_;
+    bool halted_ = false;
+    // The queue's end action as it was before this visit added its own, put back if the lobby is
+    // left before the queue ran dry.
+    std::function<void()> endFuncBefore_;
+    bool endFuncPending_ = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/Vector3.h"
+#include "game/foundation/CostType.h"
+
+// What the lobby asks of its screen-space controller. The lobby interface implements it; the
+// lobby sits a floor below and reaches it only through this.
+class LobbyUI {
+public:
+    virtual ~LobbyUI();
+    virtual void Init() = 0;
+    virtual void SetUILevel(int uiLevel, bool isLevelUp) = 0;
+    // World position of the main menu's fold button.
+    virtual engine::Vector3 GetVector() const = 0;
+    virtual bool isPop() const = 0;
+    virtual void ClosePopUp() = 0;
+    virtual void OpenPopUpAndroidQuit() = 0;
+    virtual void PopLackWindow(CostType costType) = 0;
+    virtual void PopCatJellyFull() = 0;
+    // No value: the cat jelly is full.
+    virtual void ShowCatJellyTime(std::optional<float> time) = 0;
+    virtual void PopCatWindow(int id, int archiveType, int archiveValue) = 0;
+    virtual void PopHavingCatWindow(int catID) = 0;
+    virtual void NewFntBtn(int id) = 0;
+    virtual void DeselectFnt() = 0;
+    virtual void CloseMenuSelectFnt() = 0;
+};

@@ -1,0 +1,249 @@
+#include "game/lobby_ui/LobbyUIManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
+#include "game/GameData/GameData.h"
+#include "game/foundation/FadeCatFoot.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/lobby/LobbyPending.h"
+#include "game/lobby_ui/BtnMenuMain.h"
+#include "game/lobby_ui/BtnStage.h"
+#include "game/lobby_ui/MainPanel.h"
+#include "game/profile/EventManager.h"
+#include "game/profile/UserInfoManager.h"
+
+REGISTER_COMPONENT(LobbyUIManager, "LobbyUIManager")
+
+void LobbyUIManager::Describe(engine::TypeBuilder<LobbyUIManager>&) {}
+
+namespace {
+constexpr int kTextLanguageKorean = 200;
+constexpr int kTextLanguageEnglish = 201;
+}  // namespace
+
+void LobbyUIManager::Init() {
+    FadeCatFoot* fade = FadeCatFoot::Instance();
+    fade->Init(false);
+    fade->OpenFade();
+    LoadStep();
+    InitStep();
+    EventManager::Instance()->UpdateUpPanel();
+}
+
+void LobbyUIManager::LoadStep() {
+    // The windows, the selection menu and the pop-up manager join the scene in later issues.
+    mainPanel = gameObject()->GetComponentInChildren<MainPanel>(true);
+    btnStage = gameObject()->GetComponentInChildren<BtnStage>(true);
+    btnMenuMain = gameObject()->GetComponentInChildren<BtnMenuMain>(true);
+}
+
+void LobbyUIManager::InitStep() {
+    engine::Ref<LobbyUIManager> self(this);
+    auto bind = [self](void (LobbyUIManager::*method)()) {
+        return [self, method] {
+            if (self) (self.get()->*method)();
+        };
+    };
+    if (mainPanel)
+        mainPanel->Init([self](int num) {
+            if (self) self->OpenWinShop(num);
+        });
+    if (btnStage) btnStage->Init(bind(&LobbyUIManager::OpenWinStageStart));
+    if (btnMenuMain)
+        btnMenuMain->Init(bind(&LobbyUIManager::FoldMainMenu), bind(&LobbyUIManager::OpenWinFntInven),
+                          bind(&LobbyUIManager::OpenWinItemInven), bind(&LobbyUIManager::OpenWinCat),
+                          bind(&LobbyUIManager::BackToDefalutState), bind(&LobbyUIManager::TestOpenCut),
+                          bind(&LobbyUIManager::OpenWinOption));
+    if (engine::GameObject* label = gameObject()->Find("Text"))
+        if (auto* text = label->GetComponent<engine::Text>())
+            text->SetText(GameData::Instance()->GetNationLanguage(
+                UserInfoManager::Instance()->nationCode() == "ko" ? kTextLanguageKorean
+                                                                  : kTextLanguageEnglish));
+}
+
+// ---- UI level ----
+
+void LobbyUIManager::SetUILevel(int uiLevel, bool isLevelUp) {
+    if (!isLevelUp) {
+        BaseSetUILevel(uiLevel);
+        return;
+    }
+    BaseSetUILevel(uiLevel - 1);
+    UILevelUp(uiLevel, true);
+    UserInfoManager::Instance()->DoneUILevelUp();
+}
+
+void LobbyUIManager::BaseSetUILevel(int level) {
+    if (btnMenuMain) btnMenuMain->SetUILevel(level);
+    if (btnStage) btnStage->SetUILevel(level);
+}
+
+void LobbyUIManager::UILevelUp(int level, bool isNew) {
+    if (btnMenuMain) btnMenuMain->OpenUILevel(level, isNew);
+    if (btnStage) btnStage->OpenUILevel(level, isNew);
+}
+
+// ---- windows ----
+
+void LobbyUIManager::OpenWinFntInven() {
+    LobbyPending::Windows::Open("WinFntInven");
+    LobbyPending::Windows::Close("WinFntShop");
+    LobbyPending::Windows::Close("WinItemInven");
+    if (btnMenuMain) btnMenuMain->UImodeOn();
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->SwitchUIMode();
+}
+
+void LobbyUIManager::OpenWinFntShop() {
+    LobbyPending::Windows::Open("WinFntShop");
+    LobbyPending::Windows::Close("WinFntInven");
+    LobbyPending::Windows::Close("WinItemInven");
+    if (btnMenuMain) btnMenuMain->UImodeOn();
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->SwitchUIMode();
+}
+
+void LobbyUIManager::OpenWinItemInven() {
+    LobbyPending::Windows::Open("WinItemInven");
+    LobbyPending::Windows::Close("WinFntInven");
+    LobbyPending::Windows::Close("WinFntShop");
+    CloseMenuSelectFnt();
+    if (btnMenuMain) btnMenuMain->Folding();
+}
+
+void LobbyUIManager::OpenWinItemShop() {
+    LobbyPending::Windows::Open("WinItemShop");
+    LobbyPending::Windows::Close("WinFntInven");
+    LobbyPending::Windows::Close("WinFntShop");
+    CloseMenuSelectFnt();
+    if (btnMenuMain) btnMenuMain->Folding();
+}
+
+void LobbyUIManager::OpenWinCat() {
+    LobbyPending::Windows::Open("WinCat");
+    LobbyPending::Windows::Close("WinFntInven");
+    LobbyPending::Windows::Close("WinFntShop");
+    CloseMenuSelectFnt();
+    if (btnMenuMain) btnMenuMain->Folding();
+    if (btnStage) btnStage->IntoCanvas(false);
+}
+
+void LobbyUIManager::OpenWinOption() {
+    LobbyPending::Windows::Open("WinOption");
+}
+
+void LobbyUIManager::OpenWinShop() {
+    LobbyPending::Shops::OpenWinShop(-1);
+}
+
+void LobbyUIManager::OpenWinShop(int num) {
+    engine::Log::Info(std::to_string(num));
+    LobbyPending::Shops::OpenWinShop(num);
+}
+
+void LobbyUIManager::TestOpenCut() {
+    LobbyPending::Windows::Open("WinCut");
+}
+
+void LobbyUIManager::OpenWinStageStart() {
+    // The stage window arrives later; until then the button starts the endless mode at every level.
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->StartRandomMode();
+}
+
+void LobbyUIManager::StartingGame() {
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->StartRandomMode();
+}
+
+void LobbyUIManager::CloseFntInven() {
+    LobbyPending::Windows::Close("WinFntInven");
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->DeselectFnt();
+}
+
+void LobbyUIManager::CloseFntShop() {
+    LobbyPending::Windows::Close("WinFntShop");
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->DeselectFnt();
+}
+
+void LobbyUIManager::CloseItemShop() {
+    if (btnStage) btnStage->IntoCanvas(true);
+}
+
+void LobbyUIManager::CloseItemInven() {
+    if (btnStage) btnStage->IntoCanvas(true);
+}
+
+void LobbyUIManager::CloseCat() {
+    if (btnStage) btnStage->IntoCanvas(true);
+}
+
+void LobbyUIManager::FoldMainMenu() {
+    // Runs before the fold toggles: the stage button leaves while the menu is open.
+    if (btnStage && btnMenuMain) btnStage->IntoCanvas(!btnMenuMain->isFold());
+}
+
+void LobbyUIManager::BackToDefalutState() {
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->SwitchLobbyMode();
+    CloseMenuSelectFnt();
+    LobbyPending::Windows::Close("WinFntInven");
+    LobbyPending::Windows::Close("WinFntShop");
+    LobbyPending::Windows::Close("WinItemInven");
+}
+
+// ---- requests from the lobby ----
+
+engine::Vector3 LobbyUIManager::GetVector() const {
+    if (!btnMenuMain) return {};
+    const engine::Vector2 p = btnMenuMain->btnPos();
+    return {p.x, p.y, 0};
+}
+
+bool LobbyUIManager::isPop() const {
+    return LobbyPending::PopUps::isPop();
+}
+
+void LobbyUIManager::ClosePopUp() {
+    LobbyPending::PopUps::CloseWindowPopUp();
+}
+
+void LobbyUIManager::OpenPopUpAndroidQuit() {
+    LobbyPending::PopUps::OpenPopUpAndroidQuit();
+}
+
+void LobbyUIManager::PopLackWindow(CostType costType) {
+    if (costType == CostType::Bell || costType == CostType::Catnip || costType == CostType::CatJelly)
+        LobbyPending::PopUps::PopLack();
+    else
+        engine::Log::Error("No Lack Window");
+    BackToDefalutState();
+    if (btnMenuMain) btnMenuMain->UImodeOff();
+}
+
+void LobbyUIManager::PopCatJellyFull() {
+    LobbyPending::PopUps::PopCatJellyFull();
+}
+
+void LobbyUIManager::ShowCatJellyTime(std::optional<float> time) {
+    if (mainPanel) mainPanel->ShowCatJellyTime(time);
+}
+
+void LobbyUIManager::PopCatWindow(int, int, int) {
+    LobbyPending::PopUps::PopCatWindow();
+}
+
+void LobbyUIManager::PopHavingCatWindow(int) {
+    LobbyPending::PopUps::PopHavingCatWindow();
+}
+
+void LobbyUIManager::NewFntBtn(int id) {
+    LobbyPending::Furniture::NewFntBtn(id);
+    if (btnMenuMain) btnMenuMain->NewFntBtn();
+}
+
+void LobbyUIManager::DeselectFnt() {}
+
+void LobbyUIManager::CloseMenuSelectFnt() {}
+
+void LobbyUIManager::PopUpConfirm() {
+    engine::Log::Info("this is confirm");
+}

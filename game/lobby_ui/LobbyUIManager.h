@@ -1,0 +1,67 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/foundation/MonoSingleton.h"
+#include "game/lobby/LobbyUI.h"
+
+class MainPanel;
+class BtnStage;
+class BtnMenuMain;
+namespace engine {
+class Text;
+}
+
+// The lobby's screen-space controller: wires the menu, the currency bar and the stage button when
+// the lobby starts, decides which windows open and close together, and turns the lobby's requests
+// into pop-ups.
+class LobbyUIManager : public MonoSingleton<LobbyUIManager, SingletonScope::Scene>, public LobbyUI {
+public:
+    engine::Ref<MainPanel> mainPanel;
+    engine::Ref<BtnStage> btnStage;
+    engine::Ref<BtnMenuMain> btnMenuMain;
+
+    void Init() override;
+    void LoadStep();
+    void InitStep();
+
+    void SetUILevel(int uiLevel, bool isLevelUp) override;
+    void BaseSetUILevel(int level);
+    void UILevelUp(int level, bool isNew);
+
+    void OpenWinFntInven();
+    void OpenWinFntShop();
+    void OpenWinItemInven();
+    void OpenWinItemShop();
+    void OpenWinCat();
+    void OpenWinOption();
+    void OpenWinShop();
+    void OpenWinShop(int num);
+    void TestOpenCut();
+    void OpenWinStageStart();
+    void StartingGame();
+    void CloseFntInven();
+    void CloseFntShop();
+    void CloseItemShop();
+    void CloseItemInven();
+    void CloseCat();
+    void FoldMainMenu();
+    void BackToDefalutState();
+
+    engine::Vector3 GetVector() const override;
+    bool isPop() const override;
+    void ClosePopUp() override;
+    void OpenPopUpAndroidQuit() override;
+    void PopLackWindow(CostType costType) override;
+    void PopCatJellyFull() override;
+    void ShowCatJellyTime(std::optional<float> time) override;
+    void PopCatWindow(int id, int archiveType, int archiveValue) override;
+    void PopHavingCatWindow(int catID) override;
+    void NewFntBtn(int id) override;
+    void DeselectFnt() override;
+    void CloseMenuSelectFnt() override;
+    void PopUpConfirm();
+
+    static void Describe(engine::TypeBuilder<LobbyUIManager>& t);
+};

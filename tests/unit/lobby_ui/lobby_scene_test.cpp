@@ -1,0 +1,325 @@
+// The shipped "Lobby" scene on the shipped tables, driven frame by frame with pointer input as a
+// player would: scrolling, the switches, the menu by UI level, the currency panels and the stones.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/GameData/GameData.h"
+#include "game/foundation/AudioManager.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/lobby/MapDrag.h"
+#include "game/lobby/Stones.h"
+#include "game/lobby_ui/BtnMainPanel.h"
+#include "game/lobby_ui/BtnMenuMain.h"
+#include "game/lobby_ui/BtnStage.h"
+#include "game/lobby_ui/BtnWinCatStat.h"
+#include "game/lobby_ui/BtnWinCut.h"
+#include "game/lobby_ui/BtnWinFntInven.h"
+#include "game/lobby_ui/BtnWinItemInven.h"
+#include "game/lobby_ui/CatJellyPanel.h"
+#include "game/lobby_ui/LobbyUIManager.h"
+#include "game/lobby_ui/MainPanel.h"
+#include "game/profile/UserInfoManager.h"
+
+namespace {
+
+// Screen pixels of the headless screen (1080 x 1920): 90 to the world unit with the lobby camera.
+constexpr float kPixelsPerUnit = 90;
+// The music switch on the attic shelf, with the camera at the top limit.
+const engine::Vector2 kMusicSwitch{540 + 1.6f * kPixelsPerUnit, 960 + 0.4f * kPixelsPerUnit};
+
+class LobbySceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Reset();
+        engine::Log::SetEcho(getenv("LOBBY_LOG") != nullptr);
+        engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
+        engine::Platform::SetLanguage("en");
+        static int counter = 0;
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("purrade-lobby-scene-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "Resources" / "GameData");
+        engine::Platform::SetDataPath(folder_.string());
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        engine::World::Reset();
+        engine::Platform::SetLanguage("");
+        engine::Platform::SetDataPath("");
+        engine::Log::SetEcho(true);
+        std::filesystem::remove_all(folder_);
+    }
+
+    // The members given replace the fresh record's; then the lobby scene runs until its curtain is
+    // open and it has settled.
+    void Start(const std::string& profileJson = "{}") {
+        // A world reset forgets the platform's settings.
+        engine::Platform::SetDataPath(folder_.string());
+        engine::Platform::SetLanguage("en");
+        std::ofstream(folder_ / "Resources" / "GameData" / "UserData.json") << profileJson;
+        // Set up as the logo does, so the repository outlives the change to the lobby scene.
+        data = GameData::Instance();
+        data->Init();
+        ASSERT_FALSE(data->loadFailed()) << data->loadError();
+        UserInfoManager::Instance()->Init();
+        AudioManager::Instance()->Init();
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lobby"));
+        Step(70);
+        lobby = engine::FindObjectOfType<LobbyManager>();
+        ui = engine::FindObjectOfType<LobbyUIManager>();
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_NE(ui, nullptr);
+        drag = lobby->mapDrag.get();
+        ASSERT_NE(drag, nullptr);
+        ASSERT_EQ(lobby->curState, LobbyManager::State::LobbyMode);
+        errorsAtStart = engine::Log::errorCount();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::FrameLoop::Step(1.0 / 60);
+    }
+    // Down at from, an even move to reach `to` over `frames` frames, up one frame later.
+    void Swipe(engine::Vector2 from, engine::Vector2 to, int frames) {
+        engine::Input::SetPointer(true, from);
+        Step();
+        for (int i = 1; i <= frames; ++i) {
+            engine::Input::MovePointer(from + (to - from) * (static_cast<float>(i) / frames));
+            Step();
+        }
+        engine::Input::SetPointer(false, to);
+        Step();
+    }
+    float CameraY() const { return drag->transform()->position().y; }
+    nlohmann::json Saved() const {
+        std::ifstream in(folder_ / "Resources" / "GameData" / "UserData.json");
+        return nlohmann::json::parse(in);
+    }
+    engine::GameObject* Ui(const std::string& path) const { return ui->gameObject()->Find(path); }
+
+    std::filesystem::path folder_;
+    GameData* data = nullptr;
+    LobbyManager* lobby = nullptr;
+    LobbyUIManager* ui = nullptr;
+    MapDrag* drag = nullptr;
+    size_t errorsAtStart = 0;
+};
+
+TEST_F(LobbySceneTest, TheCameraFollowsTheFingerVerticallyFromTheField) {
+    Start();
+    // 450 pixels up is 5 units down the house, x pinned.
+    Swipe({300, 500}, {300, 950}, 30);
+    EXPECT_NEAR(CameraY(), -8, 0.01);
+    EXPECT_FLOAT_EQ(drag->transform()->position().x, 2);
+    // A drag that starts on the stage button never moves the camera.
+    const engine::Vector2 button = *engine::EventSystem::ScreenPointOf("Canvas/LobbyUI/BtnStage");
+    Swipe(button, {button.x, button.y + 600}, 30);
+    EXPECT_NEAR(CameraY(), -8, 0.01);
+    EXPECT_EQ(engine::Log::errorCount(), errorsAtStart);
+}
+
+TEST_F(LobbySceneTest, AFlickPastTheTopStopsDeadAndTheNextReleaseSpringsBack) {
+    Start();
+    Swipe({300, 500}, {300, 1400}, 30);  // 10 units down
+    const float afterDrag = CameraY();
+    Swipe({300, 1400}, {300, 600}, 4);  // a hard flick towards the roof
+    Step(60);
+    EXPECT_GT(CameraY(), drag->upperY);
+    EXPECT_LT(CameraY(), drag->upperY + 1);
+    EXPECT_GT(CameraY(), afterDrag);
+    // A touch held too long to be a tap, released: the camera eases back onto the limit.
+    engine::Input::SetPointer(true, {300, 800});
+    Step(20);
+    engine::Input::SetPointer(false, {300, 800});
+    Step(16);
+    EXPECT_FLOAT_EQ(CameraY(), drag->upperY);
+}
+
+TEST_F(LobbySceneTest, TheMusicSwitchFlipsOnAShortTapOnly) {
+    Start();
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio->source(Channel::Music), nullptr);
+    struct Case {
+        const char* what;
+        engine::Vector2 release;
+        int held;
+        bool musicAfter;
+    };
+    const Case cases[] = {
+        {"a tap", kMusicSwitch, 2, false},
+        {"exactly 30 pixels apart", {kMusicSwitch.x + 30, kMusicSwitch.y}, 2, false},
+        {"held a quarter second", kMusicSwitch, 16, false},
+        {"a second tap", kMusicSwitch, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Input::SetPointer(true, kMusicSwitch);
+        Step(c.held);
+        engine::Input::SetPointer(false, c.release);
+        Step(20);
+        // Put the camera back where the switch is, in case the touch dragged it.
+        drag->transform()->SetPosition({2, -3, -10});
+        EXPECT_EQ(UserInfoManager::Instance()->musicOnOff(), c.musicAfter);
+        EXPECT_EQ(Saved()["musicOnOff"], c.musicAfter);
+        EXPECT_EQ(audio->source(Channel::Music)->mute(), !c.musicAfter);
+    }
+}
+
+TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
+    struct Case {
+        int level;
+        bool levelUp;
+        bool menuShown;
+        int unlocked;  // menu buttons in the fan
+        bool catStat, fntInven, itemInven, cut;
+        bool fntInvenNew, foldNew;
+    };
+    const Case cases[] = {
+        {0, false, false, 0, false, false, false, false, false, false},
+        {1, false, false, 0, false, false, false, false, false, false},
+        {3, true, true, 2, true, true, false, false, true, true},
+        {4, false, true, 3, true, true, true, false, false, false},
+        {7, false, true, 3, true, true, true, false, false, false},
+        {7, true, true, 4, true, true, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.levelUp ? " up" : ""));
+        engine::World::Reset();
+        Start("{\"UILevel\": " + std::to_string(c.level) +
+              ", \"isUILevelUp\": " + (c.levelUp ? "true" : "false") + "}");
+        BtnMenuMain* menu = ui->btnMenuMain.get();
+        ASSERT_NE(menu, nullptr);
+        auto* btns = menu->twPosSelf.get();
+        const engine::Vector2 at =
+            dynamic_cast<engine::RectTransform*>(btns->transform())->anchoredPosition();
+        EXPECT_EQ(at.x == btns->_fromPosition.x, c.menuShown);
+        EXPECT_EQ(static_cast<int>(menu->mainButtons.size()), c.unlocked);
+        auto has = [&](auto* kind) {
+            for (auto& b : menu->mainButtons)
+                if (b && dynamic_cast<decltype(kind)>(b.get())) return true;
+            return false;
+        };
+        EXPECT_EQ(has(static_cast<BtnWinCatStat*>(nullptr)), c.catStat);
+        EXPECT_EQ(has(static_cast<BtnWinFntInven*>(nullptr)), c.fntInven);
+        EXPECT_EQ(has(static_cast<BtnWinItemInven*>(nullptr)), c.itemInven);
+        EXPECT_EQ(has(static_cast<BtnWinCut*>(nullptr)), c.cut);
+        EXPECT_EQ(Ui("BtnMenuMain/Btns/BtnWinFntInven/NewMark")->activeSelf(), c.fntInvenNew);
+        EXPECT_EQ(Ui("BtnMenuMain/Btns/BtnFolding/NewMark")->activeSelf(), c.foldNew);
+        EXPECT_FALSE(Ui("BtnMenuMain/Btns/BtnWinCatStat/NewMark")->activeSelf());
+        UserInfoManager* profile = UserInfoManager::Instance();
+        EXPECT_FALSE(profile->isUILevelUp());  // a level-up is shown once
+        const auto& known = profile->registerFntIDs();
+        const bool offered = std::find(known.begin(), known.end(), 1) != known.end();
+        EXPECT_EQ(offered, c.level == 3 && c.levelUp);
+    }
+}
+
+TEST_F(LobbySceneTest, UnfoldingTheMenuTakesTheStageButtonOffAndFoldingBringsItBack) {
+    Start("{\"UILevel\": 4}");
+    BtnMenuMain* menu = ui->btnMenuMain.get();
+    BtnStage* stage = ui->btnStage.get();
+    ASSERT_TRUE(menu->isFold());
+    menu->btn->onClick().Invoke();
+    Step(30);
+    EXPECT_FALSE(menu->isFold());
+    EXPECT_FALSE(stage->isInCanvas);
+    for (auto& b : menu->mainButtons) EXPECT_TRUE(b->button->interactable());
+    menu->btn->onClick().Invoke();
+    Step(30);
+    EXPECT_TRUE(menu->isFold());
+    EXPECT_TRUE(stage->isInCanvas);
+    for (auto& b : menu->mainButtons) EXPECT_FALSE(b->button->interactable());
+}
+
+TEST_F(LobbySceneTest, FurnitureWindowsHoldTheFurnitureModeUntilTheUIOffButton) {
+    Start("{\"UILevel\": 4}");
+    BtnMenuMain* menu = ui->btnMenuMain.get();
+    ui->OpenWinFntInven();
+    Step(30);
+    EXPECT_EQ(lobby->curState, LobbyManager::State::UImode);
+    EXPECT_TRUE(menu->isOut());
+    ui->OpenWinItemInven();
+    Step(30);
+    EXPECT_TRUE(menu->isFold());
+    EXPECT_EQ(lobby->curState, LobbyManager::State::UImode);
+    menu->btnUIOff->onClick().Invoke();
+    Step(30);
+    EXPECT_EQ(lobby->curState, LobbyManager::State::LobbyMode);
+    EXPECT_FALSE(menu->isOut());
+}
+
+TEST_F(LobbySceneTest, TheCurrencyBarShowsTheProfileAndTheRefillTime) {
+    Start("{\"catJelly\": 4, \"catnip\": 120, \"bell\": 35}");
+    auto text = [&](const std::string& path) { return Ui(path)->GetComponent<engine::Text>()->text(); };
+    EXPECT_EQ(text("MainPanel/CatJellyPanel/Text"), "4");
+    EXPECT_EQ(text("MainPanel/CatnipPanel/Text"), "120");
+    EXPECT_EQ(text("MainPanel/BellPanel/Text"), "35");
+    EXPECT_EQ(text("MainPanel/CatAmountPanel/curAmount"), "1");
+    EXPECT_EQ(text("MainPanel/CatAmountPanel/maxAmount"), "100");
+
+    CatJellyPanel* jelly = ui->mainPanel->catJellyPanel.get();
+    auto* gauge = Ui("MainPanel/CatJellyPanel/TimeGage/Image")->GetComponent<engine::Image>();
+    jelly->ShowTime(125.5f);
+    EXPECT_EQ(text("MainPanel/CatJellyPanel/TimeGage"), " 2:5");
+    EXPECT_NEAR(gauge->fillAmount(), 125.5f / 300, 1e-5);
+    jelly->ShowTime(std::nullopt);
+    EXPECT_EQ(text("MainPanel/CatJellyPanel/TimeGage"), "MAX");
+    EXPECT_FLOAT_EQ(gauge->fillAmount(), 1);
+
+    // One help bubble at a time.
+    Ui("MainPanel/CatnipPanel")->GetComponent<engine::Button>()->onClick().Invoke();
+    Ui("MainPanel/BellPanel")->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_FALSE(Ui("MainPanel/CatnipPanel")->GetComponent<BtnMainPanel>()->isOpen);
+    EXPECT_TRUE(Ui("MainPanel/BellPanel")->GetComponent<BtnMainPanel>()->isOpen);
+    EXPECT_EQ(ui->mainPanel->curAnimatorInt, 3);
+}
+
+TEST_F(LobbySceneTest, StonesShowTheirNumberInThreeDigitsAndTheirKind) {
+    Start();
+    // The template the repository preloads for the cat line.
+    const auto* prefab = engine::Resources::Load<engine::Prefab>("UI/Stone");
+    ASSERT_NE(prefab, nullptr);
+    ASSERT_NE(data->numbers, nullptr);
+    struct Case {
+        int no, type;
+        const char* digits;
+    };
+    for (const Case& c : {Case{7, 0, "007"}, Case{42, 3, "042"}, Case{99, 0, "099"}}) {
+        SCOPED_TRACE(c.no);
+        Stones* stone = engine::Instantiate(prefab, nullptr)->GetComponent<Stones>();
+        ASSERT_NE(stone, nullptr);
+        stone->Init(c.no, c.type);
+        for (size_t i = 0; i < 3; ++i) {
+            ASSERT_TRUE(stone->spriteRenderers[i]);
+            EXPECT_EQ(stone->spriteRenderers[i]->sprite(),
+                      data->numbers->GetSprite(std::string(1, c.digits[i])));
+        }
+        EXPECT_EQ(stone->gameObject()->Find("Archive")->activeSelf(), c.type != 0);
+        EXPECT_EQ(stone->gameObject()->Find("Normal")->activeSelf(), c.type == 0);
+    }
+}
+
+}  // namespace

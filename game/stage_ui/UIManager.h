@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/GameData/CfmFuncType.h"
 #include "game/Tweener/Tween.h"
 #include "game/foundation/MonoSingleton.h"
 
@@ -10,6 +11,7 @@ class Image;
 class Text;
 }  // namespace engine
 class ControllPad;
+class StagePopUps;
 class GameUpPanel;
 class GameWinOption;
 class TargetGuideManager;
@@ -27,6 +29,8 @@ public:
     engine::Ref<GameWinOption> winOption;
     engine::Ref<WinResult> winResult;
     engine::Ref<TurialWindow> turialWindow;
+    // The scene's pop-up manager, reached through the requests the stage makes of it.
+    engine::Ref<engine::Behaviour> popUpManager;
     engine::Ref<Tweener::Tween> readyScale;
     std::vector<engine::Ref<Tweener::Tween>> goScale;
     engine::Ref<engine::Image> newStage;
@@ -49,6 +53,8 @@ public:
     void PopLackBellWindow();
     void OpenTutorialWindow(int levelNo);
     void PopUpperShopProd(int costID, int rewardID);
+    // The currency shop on its tab: 0 cat jelly, 1 catnip, 2 bell.
+    void OpenWinShop(int tab);
 
     // For buttons and authored events.
     void OpenWinOption();
@@ -57,4 +63,9 @@ public:
     void SetCountingTargetNTime();
 
     static void Describe(engine::TypeBuilder<UIManager>& t);
+
+private:
+    // The pop-up manager found at Init; null, with "Can't Find PopUpManager", when there is none.
+    StagePopUps* PopUps();
+    void PopLack(CfmFuncType type, int shopTab);
 };

@@ -1,0 +1,75 @@
+#include "game/lobby_ui/PopUpShowcase.h"
+
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "game/lobby_ui/PopUpManager.h"
+#include "game/stage/StageLaunch.h"
+
+REGISTER_COMPONENT(PopUpShowcase, "PopUpShowcase");
+
+void PopUpShowcase::Describe(engine::TypeBuilder<PopUpShowcase>& t) {
+    t.Field("buttons", &PopUpShowcase::buttons);
+    t.Field("requests", &PopUpShowcase::requests);
+}
+
+void PopUpShowcase::Start() {
+    // Started straight from the command line: the repository, profile and audio as at a start.
+    StageLaunch::EnsureStartUp();
+    if (PopUpManager* popUps = PopUpManager::Of(*gameObject())) popUps->Init();
+    engine::Ref<PopUpShowcase> self(this);
+    for (size_t i = 0; i < buttons.size() && i < requests.size(); ++i)
+        if (buttons[i])
+            buttons[i]->onClick().AddListener([self, request = requests[i]] {
+                if (self) self->Open(request);
+            });
+}
+
+bool PopUpShowcase::Open(const std::string& request) {
+    PopUpManager* p = PopUpManager::Of(*gameObject());
+    if (!p) return false;
+    auto notice = [p](CfmType type, int value) {
+        PopUpManager::PopUpEnqueuePop(PopUpType::Cfm, type, value, "", {});
+        p->PopUpQueuePop();
+    };
+    if (request == "CatShow")
+        notice(CfmType::CatShow, 805);
+    else if (request == "FurnitureShow")
+        notice(CfmType::FurnitureShow, 1);
+    else if (request == "UILevel")
+        notice(CfmType::UILevel, 3);
+    else if (request == "OpenSector")
+        notice(CfmType::OpenSector, 2);
+    else if (request == "ArchiveCatChow")
+        notice(CfmType::ArchiveCatChow, 810);
+    else if (request == "FullCatJelly")
+        p->OpenPopCfm(CfmType::FullCatJelly);
+    else if (request == "LackOfCatnip")
+        p->OpenPopCheckFunc(CfmFuncType::LackOfCatnip, {});
+    else if (request == "LackOfBell")
+        p->OpenPopCheckFunc(CfmFuncType::LackOfBell, {});
+    else if (request == "LackOfCatJelly")
+        p->OpenPopCheckFunc(CfmFuncType::LackOfCatJelly, {});
+    else if (request == "AndroidQuit")
+        p->OpenPopCheckFunc(CfmFuncType::AndroidQuit, {});
+    else if (request == "HaveCat")
+        p->OpenPopHaveCat(CfmFuncType::HaveCatNChangeLeader, {}, 5);
+    else if (request == "ArchiveOpen")
+        p->OpenPopCheckFuncArchive(CfmFuncType::GameCount, {}, true, 0, 90010);
+    else if (request == "ArchiveClosed")
+        p->OpenPopCheckFuncArchive(CfmFuncType::GameCount, {}, false, 50, 90010);
+    else if (request == "Product")
+        p->OpenPopFunc(20, 101, {});
+    else if (request == "Sell")
+        p->OpenPopFunc(9001, {});
+    else if (request == "InvenFnt")
+        p->OpenPopWinInvenFnt(1);
+    else if (request == "ShopFnt")
+        p->OpenPopWinShopFnt(1);
+    else if (request == "Cat")
+        p->OpenPopWinCat();
+    else {
+        engine::Log::Error("Unknown pop-up request : " + request);
+        return false;
+    }
+    return true;
+}

@@ -54,7 +54,7 @@ bool PopUpShowcase::Open(const std::string& request) {
     else if (request == "HaveCat")
         p->OpenPopHaveCat(CfmFuncType::HaveCatNChangeLeader, {}, 5);
     else if (request == "ArchiveOpen")
-        p->OpenPopCheckFuncArchive(CfmFuncType::GameCount, {}, true, 0, 90010);
+        p->OpenPopCheckFuncArchive(CfmFuncType::GameCount, {}, true, 10, 90010);
     else if (request == "ArchiveClosed")
         p->OpenPopCheckFuncArchive(CfmFuncType::GameCount, {}, false, 50, 90010);
     else if (request == "Product")

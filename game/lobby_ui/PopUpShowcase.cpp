@@ -1,11 +1,34 @@
 #include "game/lobby_ui/PopUpShowcase.h"
 
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/RunReport.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/WinPopUp.h"
 #include "game/stage/StageLaunch.h"
 
 REGISTER_COMPONENT(PopUpShowcase, "PopUpShowcase");
+
+namespace {
+int opened = 0;
+
+// How many pop-ups the run opened and how many windows still show at its end, so a scripted run
+// can tell a press that reached its window from one a shade swallowed.
+void RegisterReport() {
+    static bool registered = false;
+    if (registered || engine::LaunchOptions::current().report.empty()) return;
+    registered = true;
+    engine::RunReport::AddCollector([] {
+        int shown = 0;
+        for (WinPopUp* w : engine::FindObjectsOfType<WinPopUp>(true))
+            if (w->isShown()) ++shown;
+        engine::RunReport::Set("popUpsOpened", opened);
+        engine::RunReport::Set("popUpsShown", shown);
+    });
+}
+}  // namespace
 
 void PopUpShowcase::Describe(engine::TypeBuilder<PopUpShowcase>& t) {
     t.Field("buttons", &PopUpShowcase::buttons);
@@ -15,6 +38,7 @@ void PopUpShowcase::Describe(engine::TypeBuilder<PopUpShowcase>& t) {
 void PopUpShowcase::Start() {
     // Started straight from the command line: the repository, profile and audio as at a start.
     StageLaunch::EnsureStartUp();
+    RegisterReport();
     if (PopUpManager* popUps = PopUpManager::Of(*gameObject())) popUps->Init();
     engine::Ref<PopUpShowcase> self(this);
     for (size_t i = 0; i < buttons.size() && i < requests.size(); ++i)
@@ -71,5 +95,6 @@ bool PopUpShowcase::Open(const std::string& request) {
         engine::Log::Error("Unknown pop-up request : " + request);
         return false;
     }
+    ++opened;
     return true;
 }

@@ -76,7 +76,8 @@ void WinPopUpCfm::OpenWin(CfmType cfmType, int rewardId, const std::string&, Act
     const DataRewardRow* reward = data->dataReward.FindID(rewardId);
     PlaySound("PopUpPup");
 
-    std::string text = data->GetNationLanguage(TextID(cfmType));
+    const int textID = TextID(cfmType);
+    std::string text = textID ? data->GetNationLanguage(textID) : std::string();
     switch (cfmType) {
         case CfmType::FurnitureShow:
         case CfmType::UILevel:
@@ -99,11 +100,10 @@ void WinPopUpCfm::OpenWin(CfmType cfmType, int rewardId, const std::string&, Act
             SetSprite(icon.get(), data->iconCat, "cat_box_00");
             PlaySound("alarmPop");
             break;
-        default:
-            text.clear();  // the direct kinds carry no reward: text as it was
+        default:  // the direct kinds: their text and the window's own icon
             break;
     }
-    if (msg && !text.empty()) msg->SetText(text);
+    if (msg && textID) msg->SetText(text);
     Append(BtnActtion, std::move(action));
     ShowWindow();
 }

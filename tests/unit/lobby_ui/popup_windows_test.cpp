@@ -248,6 +248,25 @@ TEST_F(PopUpWindowsTest, ShopFurnitureBuys) {
     EXPECT_EQ(lobby->calls.size(), 2u);
 }
 
+// Setting the manager up again (a scene whose interface starts twice) leaves one listener per
+// button: a press still acts once.
+TEST_F(PopUpWindowsTest, SecondInitDoesNotDoubleThePresses) {
+    pm->Init();
+    int runs = 0;
+    pm->OpenPopCheckFunc(CfmFuncType::LackOfBell, [&] { ++runs; });
+    const size_t mark = SoundMark();
+    Press("WinCfmFunc/Panel/BtnFuncList/ShopBell");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Sounds(mark), (Strings{"button", "button"}));
+    int confirms = 0;
+    PopUpManager::PopUpEnqueuePop(PopUpType::Cfm, CfmType::UILevel, 2, "", [&] { ++confirms; });
+    pm->PopUpQueuePop();
+    const size_t closing = SoundMark();
+    Press("WinCfm/Panel/BtnCheck");
+    EXPECT_EQ(confirms, 1);
+    EXPECT_EQ(Sounds(closing), Strings{"button"}) << "the window closed once";
+}
+
 TEST_F(PopUpWindowsTest, CatWindowOpensAndCloses) {
     pm->OpenPopWinCat();
     EXPECT_TRUE(Shown("WinCat"));

@@ -16,6 +16,7 @@
 #include "game/GameData/GameData.h"
 #include "game/foundation/FadeCatFoot.h"
 #include "game/foundation/GameMath.h"
+#include "game/profile/DealManager.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/Area.h"
 #include "game/stage/Cat.h"
@@ -28,6 +29,7 @@
 #include "game/stage_ui/GameUpPanel.h"
 #include "game/stage_ui/GameWinOption.h"
 #include "game/stage_ui/HudParts.h"
+#include "game/stage_ui/StagePopUps.h"
 #include "game/stage_ui/TargetGuideManager.h"
 #include "game/stage_ui/TargetMark.h"
 #include "game/stage_ui/TurialWindow.h"
@@ -56,6 +58,16 @@ void PlaceOnScreen(engine::Transform* t, engine::Vector3 screen, engine::Canvas*
     const engine::Vector2 at =
         canvas ? canvas->ScreenToCanvas({screen.x, screen.y}) : engine::Vector2{screen.x, screen.y};
     t->SetPosition({at.x, at.y, 0});
+}
+
+// The pop-up manager of the scene that holds obj, hidden or not.
+engine::Behaviour* FindPopUps(const engine::GameObject& obj) {
+    if (engine::Scene* scene = obj.scene())
+        for (auto& root : scene->roots())
+            if (root->alive())
+                if (auto* popUps = root->GetComponentInChildren<StagePopUps>(true))
+                    return dynamic_cast<engine::Behaviour*>(popUps);
+    return nullptr;
 }
 
 Cat* HeadOfTrain() {
@@ -128,6 +140,8 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
         turialWindow->gameObject()->SetActive(true);
         turialWindow->Init();
     }
+    popUpManager = FindPopUps(*root);
+    if (StagePopUps* popUps = PopUps()) popUps->Init();
 
     engine::GameObject* stage = child("Stage");
     stageText = stage ? stage->GetComponent<engine::Text>() : nullptr;
@@ -235,11 +249,47 @@ void UIManager::PopInfinityClear(int rewardID) {
     if (winResult) winResult->OpenWinClear(rewardID);
 }
 
-// The pop-up system opens these, with the currency shop behind their button.
-void UIManager::PopLackCatJellyWindow() {}
-void UIManager::PopLackSilverVineWindow() {}
-void UIManager::PopLackBellWindow() {}
-void UIManager::PopUpperShopProd(int, int) {}
+StagePopUps* UIManager::PopUps() {
+    auto* popUps = dynamic_cast<StagePopUps*>(popUpManager.get());
+    if (!popUps) engine::Log::Error("Can't Find PopUpManager");
+    return popUps;
+}
+
+void UIManager::PopLack(CfmFuncType type, int shopTab) {
+    StagePopUps* popUps = PopUps();
+    if (!popUps) return;
+    engine::Ref<UIManager> self(this);
+    popUps->OpenPopCheckFunc(type, [self, shopTab] {
+        if (self) self->OpenWinShop(shopTab);
+    });
+}
+
+void UIManager::PopLackCatJellyWindow() {
+    PopLack(CfmFuncType::LackOfCatJelly, 0);
+}
+
+void UIManager::PopLackSilverVineWindow() {
+    PopLack(CfmFuncType::LackOfCatnip, 1);
+}
+
+void UIManager::PopLackBellWindow() {
+    PopLack(CfmFuncType::LackOfBell, 2);
+}
+
+void UIManager::PopUpperShopProd(int costID, int rewardID) {
+    StagePopUps* popUps = PopUps();
+    if (!popUps) return;
+    popUps->OpenPopFunc(costID, rewardID, [costID, rewardID] {
+        GameManager* gm = GameManager::Instance();
+        DealManager::RequestDeal(gm, costID, rewardID, nullptr);
+    });
+    engine::Log::Info("Test");
+}
+
+// The stage has no currency shop yet: the lack windows' button closes them and names the tab.
+void UIManager::OpenWinShop(int tab) {
+    engine::Log::Info("OpenWinShop : " + std::to_string(tab));
+}
 
 bool UIManager::TutorialButtons(std::vector<TutorialButton>& out) const {
     out.clear();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/GameData/CfmFuncType.h"
 #include "game/Tweener/Tween.h"
 #include "game/foundation/MonoSingleton.h"
 #include "game/stage/StageUI.h"
@@ -11,6 +12,7 @@ class Image;
 class Text;
 }  // namespace engine
 class ControllPad;
+class StagePopUps;
 class GameUpPanel;
 class GameWinOption;
 class TargetGuideManager;
@@ -28,6 +30,8 @@ public:
     engine::Ref<GameWinOption> winOption;
     engine::Ref<WinResult> winResult;
     engine::Ref<TurialWindow> turialWindow;
+    // The scene's pop-up manager, reached through the requests the stage makes of it.
+    engine::Ref<engine::Behaviour> popUpManager;
     engine::Ref<Tweener::Tween> readyScale;
     std::vector<engine::Ref<Tweener::Tween>> goScale;
     engine::Ref<engine::Image> newStage;
@@ -53,6 +57,8 @@ public:
     void OpenTutorialWindow(int levelNo) override;
     void PopUpperShopProd(int costID, int rewardID) override;
     bool TutorialButtons(std::vector<TutorialButton>& out) const override;
+    // The currency shop on its tab: 0 cat jelly, 1 catnip, 2 bell.
+    void OpenWinShop(int tab);
 
     // For buttons and authored events.
     void OpenWinOption();
@@ -61,4 +67,9 @@ public:
     void SetCountingTargetNTime();
 
     static void Describe(engine::TypeBuilder<UIManager>& t);
+
+private:
+    // The pop-up manager found at Init; null, with "Can't Find PopUpManager", when there is none.
+    StagePopUps* PopUps();
+    void PopLack(CfmFuncType type, int shopTab);
 };

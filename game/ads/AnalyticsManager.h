@@ -7,7 +7,9 @@ class AnalyticsManager : public MonoSingleton<AnalyticsManager> {
 public:
     // "GameOver": the stage's score in bands of ten. Inline, so that only the stage's callers
     // link the stage.
-    void DoGameOver() { DoGameOver(GameManager::Instance()->curScore); }
+    void DoGameOver() {
+        if (const GameManager* gm = GameManager::Instance()) DoGameOver(gm->curScore);
+    }
     void DoGameOver(int curScore);
     // "GrandSlam": the grand slams so far and the stage just cleared.
     void GrandSlam();

@@ -44,7 +44,7 @@ void GameManager::Start() {
     // so, and presses count only once the stage is set up.
     if (data->isGameCatLoading) {
         waitingForCats_ = true;
-        if (UIManager* ui = UIManager::Instance()) ui->ShowLoading();
+        if (UIManager* ui = UIManager::Of(*gameObject())) ui->ShowLoading();
         StartRoutine(InitWhenCatsLoaded());
         return;
     }
@@ -69,7 +69,7 @@ float GameManager::cameraWidth() const {
 void GameManager::Init() {
     engine::Time::SetTargetFrameRate(60);
 
-    uIManager = UIManager::Instance();
+    uIManager = UIManager::Of(*gameObject());
     dragControl = engine::FindObjectOfType<DragControl>(true);
     cameraManager = engine::FindObjectOfType<CameraManager>();
     objectManager = engine::FindObjectOfType<ObjectManager>();
@@ -103,15 +103,23 @@ void GameManager::Init() {
     const StageInfo& info = data->stageInfo;
     StageTime = curStageTime = static_cast<float>(info.stageTime);
 
-    MapManager* map = MapManager::Instance();
+    // The stage's own managers; a scene without one of them cannot run (the lookup has said which).
+    MapManager* map = MapManager::Of(*gameObject());
+    CatManager* cats = CatManager::Of(*gameObject());
+    Controller* controller = Controller::Of(*gameObject());
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!map || !cats || !controller || !targets || !uIManager) {
+        halted_ = true;
+        return;
+    }
     map->Init();
-    CatManager::Instance()->Init(map->GetTileCenter(info.startPos), info.direction);
-    Controller::Instance()->Init();
+    cats->Init(map->GetTileCenter(info.startPos), info.direction);
+    controller->Init();
     if (cameraManager) cameraManager->Init();
 
     const DataGameLevelRow* level = data->dataGameLevel.FindID(user.gameLevel + 1);
-    TargetManager::Instance()->Init(info.targetType, info.targetPoss, info.targetValuesA, info.targetValuesB,
-                                    info.targetReturnPos, level ? level->TargetCount() : 0);
+    targets->Init(info.targetType, info.targetPoss, info.targetValuesA, info.targetValuesB,
+                  info.targetReturnPos, level ? level->TargetCount() : 0);
 
     uIManager->Init(IsUsingPad, padPosition);
     uIManager->SetNewStage(isNew);
@@ -157,13 +165,17 @@ void GameManager::Update() {
 }
 
 void GameManager::UpdateReady() {
-    UIManager* ui = UIManager::Instance();
-    ui->CountDown(readyCount);
-    ui->TrackingTarget();
+    UIManager* ui = uIManager.get();
+    if (ui) {
+        ui->CountDown(readyCount);
+        ui->TrackingTarget();
+    }
     if (!engine::Input::pointerDown()) return;
     curState = State::Game;
-    ui->SetReadyUpPanelGameState();
-    ui->GoShot();
+    if (ui) {
+        ui->SetReadyUpPanelGameState();
+        ui->GoShot();
+    }
     UserInfoManager::Instance()->AddGamecount();
     GameData* data = GameData::Instance();
     data->gameCountAD += 1;
@@ -172,7 +184,8 @@ void GameManager::UpdateReady() {
 }
 
 void GameManager::UpdateGame() {
-    CatManager* cats = CatManager::Instance();
+    CatManager* cats = CatManager::Of(*gameObject());
+    if (!cats) return;
     if (curTime >= tic) {
         // The excess is dropped, so a tic lasts a whole number of frames.
         curTime = 0;
@@ -201,8 +214,8 @@ void GameManager::UpdateGame() {
     }
 
     cats->DoUpdate();
-    TargetManager::Instance()->DoUpdate();
-    UIManager::Instance()->TrackingTarget();
+    if (auto* targets = TargetManager::Of(*gameObject())) targets->DoUpdate();
+    if (uIManager) uIManager->TrackingTarget();
 }
 
 void GameManager::ReduceSpeed() {
@@ -213,8 +226,10 @@ void GameManager::IncreaseSpeed() {
 }
 
 engine::Vector2 GameManager::HeadRaisedCenter() const {
-    MapManager* map = MapManager::Instance();
-    engine::Vector2 center = map->GetTileCenter(CatManager::Instance()->GetCoordHeadCatCur());
+    const MapManager* map = MapManager::Of(*gameObject());
+    CatManager* cats = CatManager::Of(*gameObject());
+    if (!map || !cats) return {};
+    engine::Vector2 center = map->GetTileCenter(cats->GetCoordHeadCatCur());
     center.y += 0.5f * static_cast<float>(map->TileInt(center));
     return center;
 }
@@ -222,11 +237,12 @@ engine::Vector2 GameManager::HeadRaisedCenter() const {
 void GameManager::MeetTarget(TargetType targetType) {
     if (curState != State::Game) return;
     EventManager::Instance()->UpdateTargetAmount();
-    CatManager* cats = CatManager::Instance();
+    CatManager* cats = CatManager::Of(*gameObject());
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!cats || !targets) return;
     cats->MeetTarget();
     AudioManager::Instance()->Play("Meow", Channel::Sound);
 
-    TargetManager* targets = TargetManager::Instance();
     if (targets->IsAllClear()) {
         // The last target adds no tail cat; the clear waits for the next tic.
         isClear = true;
@@ -275,9 +291,10 @@ void GameManager::DoGameOver(DyingType dyingType) {
     curState = State::GameOver;
     lastDyingType = dyingType;
 
-    CatManager::Instance()->CatDie(dyingType);
-    TargetManager::Instance()->GameOverProcess();
-    UIManager::Instance()->GameoverProcess();
+    if (auto* cats = CatManager::Of(*gameObject())) cats->CatDie(dyingType);
+    if (auto* targets = TargetManager::Of(*gameObject())) targets->GameOverProcess();
+    UIManager* ui = UIManager::Of(*gameObject());
+    if (ui) ui->GameoverProcess();
 
     UserInfoManager* profile = UserInfoManager::Instance();
     switch (dyingType) {
@@ -304,19 +321,24 @@ void GameManager::DoGameOver(DyingType dyingType) {
         default:
             break;
     }
-    Invoke([] { UIManager::Instance()->PopGameOver(); }, 1.5f);
+    Invoke(
+        [this] {
+            if (UIManager* ui = UIManager::Of(*gameObject())) ui->PopGameOver();
+        },
+        1.5f);
 }
 
 void GameManager::DoGameClear() {
     curState = State::GameClear;
     UserInfoManager* profile = UserInfoManager::Instance();
     if (GameData::Instance()->stageInfo.targetType == TargetType::RandomNormal) {
-        UIManager::Instance()->PopInfinityClear(profile->userInfo().gameLevel);
+        if (UIManager* ui = UIManager::Of(*gameObject())) ui->PopInfinityClear(profile->userInfo().gameLevel);
         return;
     }
     profile->NextStage();
     DealManager::RequestCondition(ConditionType::ClearStage, stageNum);
-    UIManager::Instance()->PopClear(DealManager::GetRewardIDToCondition(ConditionType::ClearStage, stageNum));
+    if (UIManager* ui = UIManager::Of(*gameObject()))
+        ui->PopClear(DealManager::GetRewardIDToCondition(ConditionType::ClearStage, stageNum));
 }
 
 void GameManager::CameraSetLocation(engine::Vector3 pos) {
@@ -329,7 +351,7 @@ void GameManager::ObjectChange(int changeInt) {
 
 void GameManager::ChangeStateTutorial(int levelNo) {
     curState = State::Tutorial;
-    UIManager::Instance()->OpenTutorialWindow(levelNo);
+    if (UIManager* ui = UIManager::Of(*gameObject())) ui->OpenTutorialWindow(levelNo);
 }
 
 void GameManager::OffTutorial() {
@@ -374,23 +396,23 @@ void GameManager::NewStageExpend() {
 }
 
 void GameManager::TryBuyShopstuff(int costID, int rewardID) {
-    UIManager::Instance()->PopUpperShopProd(costID, rewardID);
+    if (UIManager* ui = UIManager::Of(*gameObject())) ui->PopUpperShopProd(costID, rewardID);
 }
 
 void GameManager::LackOfCost(CostType costType) {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = UIManager::Of(*gameObject());
     switch (costType) {
         case CostType::CatJelly:
             engine::Log::Info("Lack : CatJelly");
-            ui->PopLackCatJellyWindow();
+            if (ui) ui->PopLackCatJellyWindow();
             break;
         case CostType::Catnip:
             engine::Log::Info("Lack : Catnip");
-            ui->PopLackSilverVineWindow();
+            if (ui) ui->PopLackSilverVineWindow();
             break;
         case CostType::Bell:
             engine::Log::Info("Lack : Bell");
-            ui->PopLackBellWindow();
+            if (ui) ui->PopLackBellWindow();
             break;
         default:
             engine::Log::Info("Lack Unknown");

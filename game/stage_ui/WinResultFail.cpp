@@ -113,14 +113,16 @@ void WinResultFail::MakeWindow(MiniWindowType type, float y) {
             return;
         case MT::NewCat:
         case MT::FullCat:
-            BtnWindow(std::move(msg), y, [] { GameManager::Instance()->ChangeSceneCatGacha(); });
+            BtnWindow(std::move(msg), y, [this] {
+                if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeSceneCatGacha();
+            });
             return;
         case MT::ArchiveCat: {
             const int cat = archiveCatID;
-            BtnWindow(std::move(msg), y, [cat, data] {
+            BtnWindow(std::move(msg), y, [this, cat, data] {
                 data->catGachaID = cat;
                 UserInfoManager::Instance()->AddCatIDs(cat % kArchiveOffset);
-                GameManager::Instance()->ChangeSceneCatGachaArchive(cat);
+                if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeSceneCatGachaArchive(cat);
             });
             return;
         }
@@ -155,7 +157,8 @@ std::string WinResultFail::MessageOf(MiniWindowType type) const {
     }
     const UserInfoManager* profile = UserInfoManager::Instance();
     MiniWindowValues v;
-    v.curScore = GameManager::Instance()->curScore;
+    const GameManager* gm = GameManager::Of(*gameObject());
+    v.curScore = gm ? gm->curScore : 0;
     v.catnip = profile->catnip();
     v.highScore = profile->highScore();
     v.todayHighScoreCount = profile->todayHighScoreCount();
@@ -216,7 +219,7 @@ void WinResultFail::PushBtnRestart() {
     if (isRestartPush) return;
     AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
     isRestartPush = true;
-    GameManager::Instance()->RestartGame();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->RestartGame();
 }
 
 void WinResultFail::PushBtnLobby() {
@@ -224,7 +227,7 @@ void WinResultFail::PushBtnLobby() {
     AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
     isLobbyPush = true;
     ADManager::Instance()->CheckLobbyInterstitial();
-    GameManager::Instance()->ChangeSceneLobby();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeSceneLobby();
 }
 
 MiniWindow* WinResultFail::ShowWindow(MiniWindowKind kind, std::string msg, float yValue,

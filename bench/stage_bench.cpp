@@ -76,6 +76,14 @@ const std::vector<Direction>& Way() {
 // stage did not get there.
 GameManager* StartStage(size_t* next) {
     World::Reset();
+    // A reset forgets the options: the stage and the data folder are set again for each run.
+    LaunchOptions options;
+    options.headless = true;
+    options.scene = "InGame";
+    options.stage = kStage;
+    options.dataDir = Folder().string();
+    options.seed = 1;
+    LaunchOptions::Apply(options);
     Log::SetEcho(false);
     WriteProfile();
     if (!SceneManager::LoadSceneNow("InGame")) return nullptr;
@@ -154,13 +162,6 @@ BENCHMARK(BM_StageFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    LaunchOptions options;
-    options.headless = true;
-    options.scene = "InGame";
-    options.stage = kStage;
-    options.dataDir = Folder().string();
-    options.seed = 1;
-    LaunchOptions::Apply(options);
     benchmark::Initialize(&argc, argv);
     MeanTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -172,8 +172,11 @@ void Area::ClearTarget() {
 void Area::HitHeadCat(engine::Collider2D& other) {
     Cat* head = HeadCatOf(other);
     if (!head || isClear) return;
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!targets) return;
     head->EmotionExpression(EmotionState::Groove);
-    TargetManager::Instance()->MeetArea(*this);
-    if (changeInt != 0) GameManager::Instance()->ObjectChange(changeInt);
+    targets->MeetArea(*this);
+    if (changeInt != 0)
+        if (auto* gm = GameManager::Of(*gameObject())) gm->ObjectChange(changeInt);
     isClear = true;
 }

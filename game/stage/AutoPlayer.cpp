@@ -128,9 +128,10 @@ void AutoPlayer::Attach() {
 
 Direction AutoPlayer::ChooseDirection(const std::vector<engine::Vector2>& goals) {
     CatManager* cats = CatManager::Instance();
-    const HeadCat* head = cats->headCat.get();
-    if (!head) return Direction::Default;
-    TileGrid grid(*MapManager::Instance());
+    MapManager* map = MapManager::Instance();
+    const HeadCat* head = cats ? cats->headCat.get() : nullptr;
+    if (!head || !map) return Direction::Default;
+    TileGrid grid(*map);
     grid.MarkTrain(cats->catsList);
 
     const int start = grid.IndexOf(head->curCoord());
@@ -176,8 +177,9 @@ Direction AutoPlayer::ChooseDirection(const std::vector<engine::Vector2>& goals)
 std::vector<engine::Vector2> AutoPlayer::CurrentGoals() {
     std::vector<engine::Vector2> goals;
     TargetManager* targets = TargetManager::Instance();
-    const bool random = targets->curTargetType == TargetType::RandomNormal;
     MapManager* map = MapManager::Instance();
+    if (!targets || !map) return goals;
+    const bool random = targets->curTargetType == TargetType::RandomNormal;
     for (size_t i = 0; i < targets->targetList.size(); ++i) {
         const Target* t = targets->targetList[i].get();
         if (!t || t->isClear || !t->gameObject()->activeInHierarchy()) continue;
@@ -241,8 +243,8 @@ void AutoPlayer::Update() {
             // The tic comes at this frame or the next, whichever side of the manager this runs.
             if (gm->curTime < gm->tic) break;
             const Direction dir = ChooseDirection(CurrentGoals());
-            CatManager* cats = CatManager::Instance();
-            if (dir == Direction::Default || DirectionUtil::DirToVec(dir) == cats->inputCoord) break;
+            CatManager* cats = CatManager::Of(*gameObject());
+            if (!cats || dir == Direction::Default || DirectionUtil::DirToVec(dir) == cats->inputCoord) break;
             switch (dir) {
                 case Direction::Up:
                     Controller::GoUp();

@@ -21,7 +21,10 @@ constexpr float kGlideRate = 2.5f;
 }  // namespace
 
 engine::Vector2 CameraManager::HeadCenter() {
-    return MapManager::Instance()->GetTileCenter(CatManager::Instance()->GetCoordHeadCatCur());
+    MapManager* map = MapManager::Instance();
+    CatManager* cats = CatManager::Instance();
+    if (!map || !cats) return {};
+    return map->GetTileCenter(cats->GetCoordHeadCatCur());
 }
 
 void CameraManager::Init() {

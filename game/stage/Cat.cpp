@@ -65,7 +65,8 @@ void Cat::Init(int catId, engine::Vector2 startCoord, Direction firstDir, int ca
     }
 
     _curCoord = _lastCoord = startCoord;
-    lastHigh = curHigh = MapManager::Instance()->TileInt(startCoord);
+    MapManager* map = MapManager::Of(*gameObject());
+    lastHigh = curHigh = map ? map->TileInt(startCoord) : 0;
     lastHighVec = curHighVec = HighVec(curHigh);
     aniCurve = animationCurve;
     isLeftWalk = true;
@@ -107,7 +108,7 @@ void Cat::Init(int catId, engine::Vector2 startCoord, Direction firstDir, int ca
 bool Cat::SetNextPos(engine::Vector2 nextCoord) {
     catDirection = DirectionUtil::VecToDir(nextCoord - _curCoord);
     if (CanGoNextCoord(nextCoord) != DyingType::Default) {
-        GameManager::Instance()->DoGameOver(dyingType);
+        if (auto* gm = GameManager::Of(*gameObject())) gm->DoGameOver(dyingType);
         return false;
     }
     if (lastHigh < curHigh)
@@ -128,7 +129,9 @@ bool Cat::SetNextPos(engine::Vector2 nextCoord) {
 }
 
 DyingType Cat::CanGoNextCoord(engine::Vector2 nextCoord) {
-    MapManager* map = MapManager::Instance();
+    MapManager* map = MapManager::Of(*gameObject());
+    // No map to walk on: the cat stays where it is.
+    if (!map) return DyingType::Default;
     if (map->IsOverLimit(nextCoord)) {
         dyingType = DyingType::EdgeHit;
         return dyingType;
@@ -280,7 +283,7 @@ void Cat::BiteFood(bool Bite) {
 bool Cat::DamageCatHP() {
     catHP -= 1;
     if (catHP >= 0) return true;
-    GameManager::Instance()->DoGameOver(DyingType::Shocking);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->DoGameOver(DyingType::Shocking);
     return false;
 }
 

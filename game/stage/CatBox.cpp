@@ -7,5 +7,6 @@ REGISTER_COMPONENT(CatBox, "CatBox")
 void CatBox::Describe(engine::TypeBuilder<CatBox>&) {}
 
 void CatBox::HitHeadCat(engine::Collider2D& col) {
-    if (HeadCatOf(col)) TargetManager::Instance()->MeetCatbox(*this);
+    if (!HeadCatOf(col)) return;
+    if (auto* targets = TargetManager::Of(*gameObject())) targets->MeetCatbox(*this);
 }

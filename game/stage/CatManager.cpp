@@ -106,7 +106,9 @@ void CatManager::MakeCat() {
         body = data->catObjs[static_cast<size_t>(id)];
 
     const engine::Vector2 last = GetTailCatLastPos();
-    engine::GameObject* obj = CreateBody(body, MapManager::Instance()->GetTileCenter(last), gameObject());
+    MapManager* map = MapManager::Of(*gameObject());
+    if (!map) return;
+    engine::GameObject* obj = CreateBody(body, map->GetTileCenter(last), gameObject());
     if (!obj) return;
     TailCat* tail = obj->AddComponent<TailCat>();
     tail->Init(id, last, DirectionUtil::VecToDir(directionCoord), static_cast<int>(catsList.size()),

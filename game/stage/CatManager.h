@@ -14,7 +14,7 @@ class Cat;
 class HeadCat;
 
 // The train: the head and its followers in order, moved one tile per tic and slid between tics.
-class CatManager : public MonoSingleton<CatManager> {
+class CatManager : public MonoSingleton<CatManager, SingletonScope::Scene> {
 public:
     std::vector<engine::Ref<Cat>> catsList;
     engine::AnimationCurve aniCurve = engine::AnimationCurve::Linear();

@@ -1,25 +1,29 @@
 #include "game/stage/Controller.h"
 
+#include "engine/resources/ComponentRegistry.h"
+
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
 
+REGISTER_COMPONENT(Controller, "Controller")
+
 void Controller::Init() {
-    MonoSingleton<Controller>::Init();
+    MonoSingleton::Init();
     cameraManager = engine::FindObjectOfType<CameraManager>();
 }
 
 void Controller::GoUp() {
-    CatManager::Instance()->InputDir(Direction::Up);
+    if (auto* cats = CatManager::Instance()) cats->InputDir(Direction::Up);
 }
 
 void Controller::GoLeft() {
-    CatManager::Instance()->InputDir(Direction::Left);
+    if (auto* cats = CatManager::Instance()) cats->InputDir(Direction::Left);
 }
 
 void Controller::GoRight() {
-    CatManager::Instance()->InputDir(Direction::Right);
+    if (auto* cats = CatManager::Instance()) cats->InputDir(Direction::Right);
 }
 
 void Controller::GoDown() {
-    CatManager::Instance()->InputDir(Direction::Down);
+    if (auto* cats = CatManager::Instance()) cats->InputDir(Direction::Down);
 }

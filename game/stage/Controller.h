@@ -5,7 +5,7 @@
 class CameraManager;
 
 // Where both steering inputs end: one direction handed to the train.
-class Controller : public MonoSingleton<Controller> {
+class Controller : public MonoSingleton<Controller, SingletonScope::Scene> {
 public:
     engine::Ref<CameraManager> cameraManager;
 

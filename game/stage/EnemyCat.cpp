@@ -20,7 +20,8 @@ void EnemyCat::HitHeadCat(engine::Collider2D& col) {
     if (!cat) return;
     // A cat with no point left ends the game inside DamageCatHP and sends no spirit.
     if (cat->DamageCatHP())
-        TargetManager::Instance()->RunningSpirit(transform()->position(), cat->RandomPosForSpirit());
+        if (auto* targets = TargetManager::Of(*gameObject()))
+            targets->RunningSpirit(transform()->position(), cat->RandomPosForSpirit());
     Damage();
 }
 
@@ -28,6 +29,6 @@ void EnemyCat::Damage() {
     catHP -= 1;
     if (catHP <= 0) {
         gameObject()->SetActive(false);
-        TargetManager::Instance()->FightCat();
+        if (auto* targets = TargetManager::Of(*gameObject())) targets->FightCat();
     }
 }

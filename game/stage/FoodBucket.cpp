@@ -40,11 +40,13 @@ void FoodBucket::HitHeadCat(engine::Collider2D& col) {
 }
 
 void FoodBucket::PutFood(engine::Vector3 pos) {
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!targets) return;
     if (foodAmount >= 0 && foodAmount < static_cast<int>(fishTransArr.size())) {
         if (auto* r = fishTransArr[static_cast<size_t>(foodAmount)].get()) r->SetEnabled(true);
         foodAmount += 1;
     }
-    TargetManager::Instance()->FillFood();
+    targets->FillFood();
     const engine::Vector3 bucket = transform()->position();
     if (engine::GameObject* fish = FindUnderTarget("fish")) fish->transform()->SetPosition(bucket);
     if (foodTwPos) {

@@ -103,15 +103,23 @@ void GameManager::Init() {
     const StageInfo& info = data->stageInfo;
     StageTime = curStageTime = static_cast<float>(info.stageTime);
 
-    MapManager* map = MapManager::Instance();
+    // The stage's own managers; a scene without one of them cannot run (the lookup has said which).
+    MapManager* map = MapManager::Of(*gameObject());
+    CatManager* cats = CatManager::Of(*gameObject());
+    Controller* controller = Controller::Of(*gameObject());
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!map || !cats || !controller || !targets || !stageUI()) {
+        halted_ = true;
+        return;
+    }
     map->Init();
-    CatManager::Instance()->Init(map->GetTileCenter(info.startPos), info.direction);
-    Controller::Instance()->Init();
+    cats->Init(map->GetTileCenter(info.startPos), info.direction);
+    controller->Init();
     if (cameraManager) cameraManager->Init();
 
     const DataGameLevelRow* level = data->dataGameLevel.FindID(user.gameLevel + 1);
-    TargetManager::Instance()->Init(info.targetType, info.targetPoss, info.targetValuesA, info.targetValuesB,
-                                    info.targetReturnPos, level ? level->TargetCount() : 0);
+    targets->Init(info.targetType, info.targetPoss, info.targetValuesA, info.targetValuesB,
+                  info.targetReturnPos, level ? level->TargetCount() : 0);
 
     if (StageUI* ui = stageUI()) {
         ui->Init(IsUsingPad, padPosition);
@@ -178,7 +186,8 @@ void GameManager::UpdateReady() {
 }
 
 void GameManager::UpdateGame() {
-    CatManager* cats = CatManager::Instance();
+    CatManager* cats = CatManager::Of(*gameObject());
+    if (!cats) return;
     if (curTime >= tic) {
         // The excess is dropped, so a tic lasts a whole number of frames.
         curTime = 0;
@@ -207,7 +216,7 @@ void GameManager::UpdateGame() {
     }
 
     cats->DoUpdate();
-    TargetManager::Instance()->DoUpdate();
+    if (auto* targets = TargetManager::Of(*gameObject())) targets->DoUpdate();
     if (StageUI* ui = stageUI()) ui->TrackingTarget();
 }
 
@@ -219,8 +228,10 @@ void GameManager::IncreaseSpeed() {
 }
 
 engine::Vector2 GameManager::HeadRaisedCenter() const {
-    MapManager* map = MapManager::Instance();
-    engine::Vector2 center = map->GetTileCenter(CatManager::Instance()->GetCoordHeadCatCur());
+    const MapManager* map = MapManager::Of(*gameObject());
+    CatManager* cats = CatManager::Of(*gameObject());
+    if (!map || !cats) return {};
+    engine::Vector2 center = map->GetTileCenter(cats->GetCoordHeadCatCur());
     center.y += 0.5f * static_cast<float>(map->TileInt(center));
     return center;
 }
@@ -228,11 +239,12 @@ engine::Vector2 GameManager::HeadRaisedCenter() const {
 void GameManager::MeetTarget(TargetType targetType) {
     if (curState != State::Game) return;
     EventManager::Instance()->UpdateTargetAmount();
-    CatManager* cats = CatManager::Instance();
+    CatManager* cats = CatManager::Of(*gameObject());
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!cats || !targets) return;
     cats->MeetTarget();
     AudioManager::Instance()->Play("Meow", Channel::Sound);
 
-    TargetManager* targets = TargetManager::Instance();
     if (targets->IsAllClear()) {
         // The last target adds no tail cat; the clear waits for the next tic.
         isClear = true;
@@ -281,8 +293,8 @@ void GameManager::DoGameOver(DyingType dyingType) {
     curState = State::GameOver;
     lastDyingType = dyingType;
 
-    CatManager::Instance()->CatDie(dyingType);
-    TargetManager::Instance()->GameOverProcess();
+    if (auto* cats = CatManager::Of(*gameObject())) cats->CatDie(dyingType);
+    if (auto* targets = TargetManager::Of(*gameObject())) targets->GameOverProcess();
     if (StageUI* ui = stageUI()) ui->GameoverProcess();
 
     UserInfoManager* profile = UserInfoManager::Instance();

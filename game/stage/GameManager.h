@@ -19,7 +19,7 @@ class StageUI;
 // The stage scene's state machine: builds the stage, waits for the first press, runs the beat
 // (one train step and the map objects' turn per tic, the slide and the timers in between) and ends
 // the stage in a game over by cause or a clear.
-class GameManager : public MonoSingleton<GameManager>, public MainManager {
+class GameManager : public MonoSingleton<GameManager, SingletonScope::Scene>, public MainManager {
 public:
     enum class State {
         Init = 0,

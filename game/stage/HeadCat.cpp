@@ -82,7 +82,8 @@ void HeadCat::SetAniShocking() {
 }
 
 void HeadCat::DoUpdate() {
-    if (catTran && !TargetManager::Instance()->IsThereFood()) catTran->SetActive(false);
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (catTran && targets && !targets->IsThereFood()) catTran->SetActive(false);
 }
 
 void HeadCat::TweenArrow(Direction direction) {
@@ -127,6 +128,6 @@ void HeadCat::PlayEffBang(bool isEdge) {
 void HeadCat::OnTriggerEnter2D(engine::Collider2D& other) {
     Cat* cat = other.gameObject()->GetComponent<Cat>();
     if (dynamic_cast<TailCat*>(cat)) {
-        GameManager::Instance()->DoGameOver(DyingType::CatHit);
+        if (auto* gm = GameManager::Of(*gameObject())) gm->DoGameOver(DyingType::CatHit);
     }
 }

@@ -11,7 +11,7 @@
 REGISTER_COMPONENT(LimitBox, "LimitBox")
 
 void LimitBox::DoGameOver() {
-    GameManager::Instance()->DoGameOver(DyingType::Shocking);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->DoGameOver(DyingType::Shocking);
 }
 
 void LimitBox::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -15,7 +15,7 @@ REGISTER_COMPONENT(MapManager, "MapManager")
 void MapManager::Describe(engine::TypeBuilder<MapManager>&) {}
 
 void MapManager::Init() {
-    MonoSingleton<MapManager>::Init();
+    MonoSingleton::Init();
     CallFloorMap();
     CallHighTile();
     const StageInfo& info = GameData::Instance()->stageInfo;

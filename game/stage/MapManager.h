@@ -11,7 +11,7 @@
 
 // The stage's ground: floor layers and raised layers built from the stage info's map pieces, and
 // the three questions every stage piece asks of it (tile centre, height level, limits).
-class MapManager : public MonoSingleton<MapManager> {
+class MapManager : public MonoSingleton<MapManager, SingletonScope::Scene> {
 public:
     std::vector<engine::Ref<engine::Tilemap>> floorMap;
     std::vector<engine::Ref<engine::Tilemap>> highMap;

@@ -17,7 +17,9 @@ void RandomCatBox::HitHeadCat(engine::Collider2D& col) {
     auto* head = dynamic_cast<HeadCat*>(HeadCatOf(col));
     if (!head) return;
     // The report comes first: it already places the next box.
-    TargetManager::Instance()->MeetRandomCatbox(*this);
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!targets) return;
+    targets->MeetRandomCatbox(*this);
     head->EmotionExpression(EmotionState::Groove);
     AudioManager::Instance()->Play("ding", Channel::Sound);
 }

@@ -17,7 +17,9 @@ void RandomCatnip::HitHeadCat(engine::Collider2D& col) {
     auto* head = dynamic_cast<HeadCat*>(HeadCatOf(col));
     if (!head) return;
     // The report comes first: it already places the next box.
-    TargetManager::Instance()->MeetRandomCatnip(*this);
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!targets) return;
+    targets->MeetRandomCatnip(*this);
     head->EmotionExpression(EmotionState::LoveLove);
     AudioManager::Instance()->Play("capnip", Channel::Sound);
 }

@@ -18,8 +18,10 @@ void RandomSlowCatBox::HitHeadCat(engine::Collider2D& col) {
     auto* head = dynamic_cast<HeadCat*>(HeadCatOf(col));
     if (!head) return;
     // The report comes first: it already places the next box.
-    TargetManager::Instance()->MeetRandomSlowCatbox(*this);
-    GameManager::Instance()->ReduceSpeed();
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!targets) return;
+    targets->MeetRandomSlowCatbox(*this);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->ReduceSpeed();
     head->EmotionExpression(EmotionState::Groove);
     head->PlayEffSlowDown();
     AudioManager::Instance()->Play("SpeedDown", Channel::Sound);

@@ -18,8 +18,10 @@ void RandomSpeedCatBox::HitHeadCat(engine::Collider2D& col) {
     auto* head = dynamic_cast<HeadCat*>(HeadCatOf(col));
     if (!head) return;
     // The report comes first: it already places the next box.
-    TargetManager::Instance()->MeetRandomSpeedCatbox(*this);
-    GameManager::Instance()->IncreaseSpeed();
+    TargetManager* targets = TargetManager::Of(*gameObject());
+    if (!targets) return;
+    targets->MeetRandomSpeedCatbox(*this);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->IncreaseSpeed();
     head->EmotionExpression(EmotionState::Groove);
     head->PlayEffSpeedUp();
     AudioManager::Instance()->Play("SpeedUp", Channel::Sound);

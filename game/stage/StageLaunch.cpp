@@ -76,7 +76,8 @@ void StageLaunch::RegisterReport() {
                                                     ? DyingName(gm->lastDyingType)
                                                     : "");
         engine::RunReport::Set("score", gm->curScore);
-        engine::RunReport::Set("targetsMet", TargetManager::Instance()->targetCount);
+        const TargetManager* targets = TargetManager::Of(*gm->gameObject());
+        engine::RunReport::Set("targetsMet", targets ? targets->targetCount : 0);
         engine::RunReport::Set("tics", gm->ticCount);
     });
 }

@@ -74,7 +74,9 @@ void TargetManager::Init(TargetType targetType, const std::vector<engine::Vector
         case TargetType::Food: {
             targetFoodObj = LoadTemplate(StaticData::Path_TargetFood);
             targetFoodBucketObj = LoadTemplate(StaticData::Path_TargetFoodBucket);
-            const engine::Vector2 c = MapManager::Instance()->GetTileCenter(targetBucketPos);
+            MapManager* map = MapManager::Of(*gameObject());
+            if (!map) break;
+            const engine::Vector2 c = map->GetTileCenter(targetBucketPos);
             // The bucket stays out of the list: it is never met, only delivered to.
             if (auto* bucket = Place<FoodBucket>(targetFoodBucketObj, c)) bucket->Init(c.y);
             GenerateFoods();
@@ -107,7 +109,9 @@ void TargetManager::Init(TargetType targetType, const std::vector<engine::Vector
                 &StaticData::Path_TargetStageBestScoreCatBox, &StaticData::Path_TargetNumberCatBox,
             };
             for (size_t i = 0; i < randomObjs.size(); ++i) randomObjs[i] = LoadTemplate(*kPaths[i]);
-            GenerateRandomSet(MapManager::Instance()->GetTileCenter(targetBucketPos));
+            MapManager* map = MapManager::Of(*gameObject());
+            if (!map) break;
+            GenerateRandomSet(map->GetTileCenter(targetBucketPos));
             targetAmountNum = amountNum;
             break;
         }
@@ -122,7 +126,8 @@ void TargetManager::Init(TargetType targetType, const std::vector<engine::Vector
 void TargetManager::GenerateAreas(engine::Prefab* prefab) {
     int maxTime = 0;
     for (int a : targetValueAArr) maxTime = std::max(maxTime, a);
-    MapManager* map = MapManager::Instance();
+    MapManager* map = MapManager::Of(*gameObject());
+    if (!map) return;
     for (size_t i = 0; i < targetPosArr.size(); ++i) {
         const engine::Vector2 c = map->GetTileCenter(targetPosArr[i]);
         Area* area = Place<Area>(prefab, c);
@@ -136,7 +141,8 @@ void TargetManager::GenerateAreas(engine::Prefab* prefab) {
 }
 
 void TargetManager::GenerateFoods() {
-    MapManager* map = MapManager::Instance();
+    MapManager* map = MapManager::Of(*gameObject());
+    if (!map) return;
     for (size_t i = 0; i < targetPosArr.size(); ++i) {
         const engine::Vector2 c = map->GetTileCenter(targetPosArr[i]);
         Food* food = Place<Food>(targetFoodObj, c);
@@ -149,7 +155,8 @@ void TargetManager::GenerateFoods() {
 }
 
 void TargetManager::GenerateCatBoxes() {
-    MapManager* map = MapManager::Instance();
+    MapManager* map = MapManager::Of(*gameObject());
+    if (!map) return;
     for (size_t i = 0; i < targetPosArr.size(); ++i) {
         const engine::Vector2 c = map->GetTileCenter(targetPosArr[i]);
         CatBox* box = Place<CatBox>(targetCatBoxObj, c);
@@ -162,7 +169,8 @@ void TargetManager::GenerateCatBoxes() {
 }
 
 void TargetManager::GenerateEnemyCats() {
-    MapManager* map = MapManager::Instance();
+    MapManager* map = MapManager::Of(*gameObject());
+    if (!map) return;
     // Every enemy takes the first position's hit points.
     const int hp = targetValueAArr.empty() ? 0 : targetValueAArr[0];
     for (size_t i = 0; i < targetPosArr.size(); ++i) {
@@ -184,10 +192,11 @@ void TargetManager::GenerateRandomSet(engine::Vector2 f) {
         targetList.emplace_back(target);
         if (!target) continue;
         target->Init(f.y);
-        if (i == kRandomBox)
-            target->SetHigh(MapManager::Instance()->TileInt(f));
-        else
+        if (i != kRandomBox) {
             target->gameObject()->SetActive(false);
+        } else if (const MapManager* map = MapManager::Of(*gameObject())) {
+            target->SetHigh(map->TileInt(f));
+        }
     }
 }
 
@@ -204,57 +213,57 @@ void TargetManager::DoUpdate() {
         auto* area = dynamic_cast<Area*>(ref.get());
         if (!area || !area->TickingTime(dt)) continue;
         engine::Log::Info("false");
-        GameManager::Instance()->CameraSetLocation(area->transform()->position());
-        GameManager::Instance()->DoGameOver(DyingType::Shocking);
+        if (auto* gm = GameManager::Of(*gameObject())) gm->CameraSetLocation(area->transform()->position());
+        if (auto* gm = GameManager::Of(*gameObject())) gm->DoGameOver(DyingType::Shocking);
     }
 }
 
 void TargetManager::MeetArea(Area& area) {
     targetCount += 1;
     area.ClearTarget();
-    GameManager::Instance()->MeetTarget(TargetType::AreaBase);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->MeetTarget(TargetType::AreaBase);
 }
 
 void TargetManager::MeetCatbox(CatBox& box) {
     targetCount += 1;
     box.gameObject()->SetActive(false);
-    GameManager::Instance()->MeetTarget(TargetType::GarheringCat);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->MeetTarget(TargetType::GarheringCat);
 }
 
 void TargetManager::FillFood() {
     targetCount += 1;
-    GameManager::Instance()->MeetTarget(TargetType::Food);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->MeetTarget(TargetType::Food);
 }
 
 void TargetManager::FightCat() {
     targetCount += 1;
-    GameManager::Instance()->MeetTarget(TargetType::Fight);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->MeetTarget(TargetType::Fight);
 }
 
 void TargetManager::MeetRandomCatbox(RandomCatBox& box) {
     targetCount += 1;
-    GameManager::Instance()->curScore = targetCount;
+    if (auto* gm = GameManager::Of(*gameObject())) gm->curScore = targetCount;
     box.gameObject()->SetActive(false);
-    GameManager::Instance()->MeetTarget(TargetType::RandomNormal);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->MeetTarget(TargetType::RandomNormal);
 }
 
 void TargetManager::MeetRandomSpeedCatbox(RandomSpeedCatBox& box) {
     targetCount += 1;
-    GameManager::Instance()->curScore = targetCount;
+    if (auto* gm = GameManager::Of(*gameObject())) gm->curScore = targetCount;
     box.gameObject()->SetActive(false);
-    GameManager::Instance()->MeetTarget(TargetType::SpeedUp);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->MeetTarget(TargetType::SpeedUp);
 }
 
 void TargetManager::MeetRandomSlowCatbox(RandomSlowCatBox& box) {
     targetCount += 1;
-    GameManager::Instance()->curScore = targetCount;
+    if (auto* gm = GameManager::Of(*gameObject())) gm->curScore = targetCount;
     box.gameObject()->SetActive(false);
-    GameManager::Instance()->MeetTarget(TargetType::SpeedDown);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->MeetTarget(TargetType::SpeedDown);
 }
 
 void TargetManager::MeetRandomCatnip(RandomCatnip& catnip) {
     catnip.gameObject()->SetActive(false);
-    GameManager::Instance()->MeetCatnip();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->MeetCatnip();
 }
 
 void TargetManager::RunningSpirit(engine::Vector3 startPos, engine::Vector3 targetPos) {
@@ -262,8 +271,9 @@ void TargetManager::RunningSpirit(engine::Vector3 startPos, engine::Vector3 targ
     CatGhost* ghost = Place<CatGhost>(targetCatGhostObj, startPos);
     if (!ghost) return;
     ghost->Init(targetPos.y);
-    const engine::Vector2 end =
-        MapManager::Instance()->GetTileCenter(engine::Vector2{targetPos.x, targetPos.y});
+    const MapManager* map = MapManager::Of(*gameObject());
+    if (!map) return;
+    const engine::Vector2 end = map->GetTileCenter(engine::Vector2{targetPos.x, targetPos.y});
     ghost->GoRunSprit(startPos, end);
 }
 
@@ -314,7 +324,7 @@ engine::Vector2 TargetManager::DrawCell(const engine::Vector2* avoid) const {
 void TargetManager::ShowAt(Target& target, engine::Vector2 p) {
     target.ChangePosition(p);
     target.SetSpriteSortOrder(p.y);
-    target.SetHigh(MapManager::Instance()->TileInt(p));
+    if (const MapManager* map = MapManager::Of(*gameObject())) target.SetHigh(map->TileInt(p));
     target.gameObject()->SetActive(true);
 }
 
@@ -329,7 +339,8 @@ void TargetManager::ActiveRandomNextTarget() {
     const engine::Vector2 cell = DrawCell(catnipShown ? &catnipCell : nullptr);
     const engine::Vector2 p{cell.x + 0.5f, cell.y + 0.5f};
 
-    const int s = GameManager::Instance()->curScore;
+    const GameManager* gm = GameManager::Of(*gameObject());
+    const int s = gm ? gm->curScore : 0;
     LevelingStage(s, curValancingMin, curValancingMax);
     const int r = engine::Random::Range(curValancingMin, curValancingMax);
 

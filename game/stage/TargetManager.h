@@ -22,7 +22,7 @@ class RandomCatnip;
 
 // The stage's targets: made from the stage info, counted as they are met, the area timers, and in
 // the random mode where the next box shows and which one it is.
-class TargetManager : public MonoSingleton<TargetManager> {
+class TargetManager : public MonoSingleton<TargetManager, SingletonScope::Scene> {
 public:
     // Fixed slots of the random mode's eight targets.
     enum RandomSlot : int {

@@ -65,7 +65,8 @@ void TouchCoverObject::OnTriggerEnter2D(engine::Collider2D& other) {
 void TouchCoverObject::OnTriggerExit2D(engine::Collider2D& other) {
     // The cover stays faded until the whole train has come out from under it.
     Cat* cat = CatOf(other);
-    if (cat && CatManager::Instance()->isLastCat(cat)) ExitZone();
+    CatManager* cats = cat ? CatManager::Of(*gameObject()) : nullptr;
+    if (cats && cats->isLastCat(cat)) ExitZone();
 }
 
 void TouchCoverObject::Describe(engine::TypeBuilder<TouchCoverObject>& t) {

@@ -23,7 +23,7 @@ void TutorialBox::OnTriggerEnter2D(engine::Collider2D& other) {
     UserInfoManager* profile = UserInfoManager::Instance();
     if (profile->listSeenTutorial()[static_cast<size_t>(flag)]) return;
     profile->SeenToturial(flag);
-    GameManager::Instance()->ChangeStateTutorial(winNo);
+    if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeStateTutorial(winNo);
     AudioManager::Instance()->Play("Tutorial", Channel::Sound);
 }
 

@@ -17,13 +17,15 @@ void GameWinOption::Init(std::function<void()> openAct, std::function<void()> cl
 }
 
 void GameWinOption::OpenWindow() {
-    if (GameManager::Instance()->state() != GameManager::State::Game) return;
+    const GameManager* gm = GameManager::Of(*gameObject());
+    if (!gm || gm->state() != GameManager::State::Game) return;
     WinOption::OpenWindow();
     for (auto& act : OpenAction) act();
 }
 
 void GameWinOption::CloseWindow() {
-    if (GameManager::Instance()->state() != GameManager::State::Pause) return;
+    const GameManager* gm = GameManager::Of(*gameObject());
+    if (!gm || gm->state() != GameManager::State::Pause) return;
     WinOption::CloseWindow();
     for (auto& act : CloseAction) act();
 }

@@ -130,7 +130,7 @@ void TurialWindow::CloseWindow(int winNo) {
     PlayButtonSound();
     if (winNo == 1 && window1_) window1_->SetActive(false);
     if (winNo == 2 && window2_) window2_->SetActive(false);
-    GameManager::Instance()->OffTutorial();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->OffTutorial();
 }
 
 void TurialWindow::ActiveBtnClose1() {

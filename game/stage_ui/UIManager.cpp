@@ -70,8 +70,8 @@ engine::Behaviour* FindPopUps(const engine::GameObject& obj) {
     return nullptr;
 }
 
-Cat* HeadOfTrain() {
-    CatManager* cats = CatManager::Instance();
+Cat* HeadOfTrain(const CatManager* cats) {
+    if (!cats) return nullptr;
     if (!cats->catsList.empty() && cats->catsList.front()) return cats->catsList.front().get();
     return cats->headCat.get();
 }
@@ -120,10 +120,17 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
 
     const TargetType targetType = data->stageInfo.targetType;
     if (targetGuideMng) targetGuideMng->Init();
-    if (winOption)
-        winOption->Init([] { GameManager::Instance()->ChangeStatePause(); },
-                        [] { GameManager::Instance()->ChangeStateGame(); });
     engine::Ref<UIManager> self(this);
+    if (winOption)
+        winOption->Init(
+            [self] {
+                if (GameManager* gm = self ? GameManager::Of(*self->gameObject()) : nullptr)
+                    gm->ChangeStatePause();
+            },
+            [self] {
+                if (GameManager* gm = self ? GameManager::Of(*self->gameObject()) : nullptr)
+                    gm->ChangeStateGame();
+            });
     if (gameUpPanel)
         gameUpPanel->Init(
             [self] {
@@ -145,14 +152,16 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
 
     engine::GameObject* stage = child("Stage");
     stageText = stage ? stage->GetComponent<engine::Text>() : nullptr;
-    if (stageText) stageText->SetText(std::to_string(GameManager::Instance()->stageNumber));
+    const GameManager* gm = GameManager::Of(*gameObject());
+    if (stageText && gm) stageText->SetText(std::to_string(gm->stageNumber));
 
     if (controllPad) {
         controllPad->gameObject()->SetActive(isUsingPad);
         if (isUsingPad) controllPad->Init(padPosition);
     }
 
-    if (targetGuideMng) targetGuideMng->MakeTargetMark(TargetManager::Instance()->targetList, targetType);
+    const TargetManager* targets = TargetManager::Of(*gameObject());
+    if (targetGuideMng && targets) targetGuideMng->MakeTargetMark(targets->targetList, targetType);
 
     engine::GameObject* count = child("CountDown");
     countDown = count ? count->GetComponent<engine::Text>() : nullptr;
@@ -180,10 +189,12 @@ void UIManager::CountDown(int count) {
 void UIManager::TrackingTarget() {
     if (!targetGuideMng) return;
     const auto& marks = targetGuideMng->targetMarks;
-    const auto& targets = TargetManager::Instance()->targetList;
-    GameManager* gm = GameManager::Instance();
+    const TargetManager* targetManager = TargetManager::Of(*gameObject());
+    GameManager* gm = GameManager::Of(*gameObject());
+    if (!targetManager || !gm) return;
+    const auto& targets = targetManager->targetList;
     engine::Camera* view = engine::Camera::main();
-    const Cat* head = HeadOfTrain();
+    const Cat* head = HeadOfTrain(CatManager::Of(*gameObject()));
     auto* ownRect = dynamic_cast<engine::RectTransform*>(transform());
     engine::Canvas* canvas = ownRect ? ownRect->canvas() : nullptr;
 

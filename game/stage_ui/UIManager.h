@@ -22,7 +22,7 @@ class WinResult;
 // The stage scene's interface, on the root of its interface prefab; the stage state machine
 // drives it through a run: set-up, the count-down and the guide marks every frame, "go" at the
 // first press, and the result windows at the end.
-class UIManager : public MonoSingleton<UIManager>, public StageUI {
+class UIManager : public MonoSingleton<UIManager, SingletonScope::Scene>, public StageUI {
 public:
     engine::Ref<ControllPad> controllPad;
     engine::Ref<TargetGuideManager> targetGuideMng;

@@ -74,6 +74,7 @@ void UpPanelTarget::Init(TargetType type) {
 
 int UpPanelTarget::CurrentTargetCount() {
     TargetManager* targets = TargetManager::Instance();
+    if (!targets) return 0;
     if (targets->curTargetType == TargetType::RandomNormal) return targets->targetCount;
     return targets->targetAmountNum - targets->targetCount;
 }

@@ -69,7 +69,8 @@ void WinResult::Show() {
 void WinResult::OpenWinFail() {
     GameData* data = GameData::Instance();
     UserInfoManager* profile = UserInfoManager::Instance();
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::Of(*gameObject());
+    if (!gm) return;
     const int s = gm->curScore;
     const int stageId = data->stageInfo.id;
     std::vector<MT> list;

@@ -114,14 +114,16 @@ void WinResultFail::MakeWindow(MiniWindowType type, float y) {
             return;
         case MT::NewCat:
         case MT::FullCat:
-            BtnWindow(std::move(msg), y, [] { GameManager::Instance()->ChangeSceneCatGacha(); });
+            BtnWindow(std::move(msg), y, [this] {
+                if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeSceneCatGacha();
+            });
             return;
         case MT::ArchiveCat: {
             const int cat = archiveCatID;
-            BtnWindow(std::move(msg), y, [cat, data] {
+            BtnWindow(std::move(msg), y, [this, cat, data] {
                 data->catGachaID = cat;
                 UserInfoManager::Instance()->AddCatIDs(cat % kArchiveOffset);
-                GameManager::Instance()->ChangeSceneCatGachaArchive(cat);
+                if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeSceneCatGachaArchive(cat);
             });
             return;
         }
@@ -156,7 +158,8 @@ std::string WinResultFail::MessageOf(MiniWindowType type) const {
     }
     const UserInfoManager* profile = UserInfoManager::Instance();
     MiniWindowValues v;
-    v.curScore = GameManager::Instance()->curScore;
+    const GameManager* gm = GameManager::Of(*gameObject());
+    v.curScore = gm ? gm->curScore : 0;
     v.catnip = profile->catnip();
     v.highScore = profile->highScore();
     v.todayHighScoreCount = profile->todayHighScoreCount();
@@ -218,7 +221,7 @@ void WinResultFail::PushBtnRestart() {
     if (isRestartPush) return;
     AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
     isRestartPush = true;
-    GameManager::Instance()->RestartGame();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->RestartGame();
 }
 
 void WinResultFail::PushBtnLobby() {
@@ -226,7 +229,7 @@ void WinResultFail::PushBtnLobby() {
     AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
     isLobbyPush = true;
     ADManager::Instance()->CheckLobbyInterstitial();
-    GameManager::Instance()->ChangeSceneLobby();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeSceneLobby();
 }
 
 MiniWindow* WinResultFail::ShowWindow(MiniWindowKind kind, std::string msg, float yValue,

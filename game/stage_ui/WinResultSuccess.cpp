@@ -121,24 +121,24 @@ void WinResultSuccess::OpenClearWin(int no) {
 void WinResultSuccess::PushBtnLobby() {
     if (isPush) return;
     isPush = true;
-    GameManager::Instance()->ChangeSceneLobby();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeSceneLobby();
     AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
 }
 
 void WinResultSuccess::PushBtnGame() {
     if (isPush) return;
     isPush = true;
-    GameManager::Instance()->RestartGame();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->RestartGame();
     AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
 }
 
 void WinResultSuccess::PushBtnGacha() {
     if (isPush) return;
     isPush = true;
-    GameManager::Instance()->ChangeSceneCatGacha();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->ChangeSceneCatGacha();
     AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
 }
 
 void WinResultSuccess::PushBtn4Cut() {
-    GameManager::Instance()->FourCutScene();
+    if (auto* gm = GameManager::Of(*gameObject())) gm->FourCutScene();
 }

@@ -26,12 +26,12 @@
 #include "game/Tweener/TweenUIPosition.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/AdNetworkManager.h"
-#include "game/foundation/AudioManager.h"
-#include "game/foundation/Fade.h"
-#include "game/foundation/FadeCatFoot.h"
 #include "game/boot/LogoManager.h"
 #include "game/boot/StartUp.h"
 #include "game/boot/TitleManager.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/Fade.h"
+#include "game/foundation/FadeCatFoot.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
 
@@ -44,13 +44,17 @@ namespace {
 class TitleScenes : public ::testing::Test {
 protected:
     void SetUp() override {
-        World::Reset();
-        Log::SetEcho(getenv("TITLE_LOG") != nullptr);
-        Platform::SetScreenSize(1080, 1920);
         static int counter = 0;
         folder_ = std::filesystem::path(::testing::TempDir()) /
                   ("purrade-title-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(folder_);
+        Restart();
+    }
+    // A fresh world on this test's data folder (a reset forgets the folder).
+    void Restart() {
+        World::Reset();
+        Log::SetEcho(getenv("TITLE_LOG") != nullptr);
+        Platform::SetScreenSize(1080, 1920);
         Platform::SetDataPath((folder_ / "data").string());
     }
     void TearDown() override {
@@ -162,6 +166,38 @@ TEST_F(TitleScenes, LogoStartsTheLastingManagersInOrderAndPlaysItsJingleLate) {
     EXPECT_EQ(Count(Shots(Channel::Sound), "tom"), 1);
 }
 
+// A run started in another scene gets the logo's lasting managers, in the logo's order, and the
+// cat templates start loading for a scene that shows cats; the logo itself is left to set up.
+TEST_F(TitleScenes, ADirectStartHasTheManagersOfAStartFromTheLogo) {
+    auto kept = [] {
+        std::vector<std::string> names;
+        for (auto& root : SceneManager::AllScenes().back()->roots())
+            if (root->alive()) names.push_back(root->name());
+        return names;
+    };
+    const std::vector<std::string> lasting{"GameData", "UserInfoManager", "AudioManager", "ADManager"};
+    for (const char* scene : {"InGame", "Title"}) {
+        SCOPED_TRACE(scene);
+        Restart();
+        Stub(scene);
+        ASSERT_TRUE(SceneManager::LoadSceneNow(scene));
+        Log::Capture log;
+        StartUp::BeforeFirstFrame(scene);
+        EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+        EXPECT_EQ(kept(), lasting);
+        EXPECT_NE(FindObjectOfType<EventManager>(), nullptr);
+        EXPECT_NE(FindObjectOfType<AdNetworkManager>(), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(UserInfoManager::Instance()->SaveFilePath()));
+        EXPECT_EQ(GameData::Instance()->isGameCatLoading, std::string(scene) == "InGame");
+    }
+
+    Restart();
+    Stub("Title");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Logo"));
+    StartUp::BeforeFirstFrame("Logo");
+    EXPECT_EQ(FindObjectOfType<GameData>(), nullptr) << "the logo's own start sets up";
+}
+
 TEST_F(TitleScenes, LogoFadesInThenOutAndChangesToTheTitle) {
     Stub("Title");
     ASSERT_TRUE(SceneManager::LoadSceneNow("Logo"));
@@ -271,7 +307,8 @@ TEST_F(TitleScenes, ANewPlayerGoesIntoTheFirstStageAndAReturningOneToTheLobby) {
     } cases[] = {{0, "InGame"}, {1, "Lobby"}, {4, "Lobby"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gameLevel);
-        World::Reset();
+        // A fresh world forgets the data folder: set it again before clearing it.
+        Restart();
         std::filesystem::remove_all(Platform::dataPath());
         Stub("InGame");
         Stub("Lobby");

@@ -33,10 +33,14 @@ protected:
     void Awake() override {}
 };
 
+// A manager that belongs to its scene.
+class StageProbe : public MonoSingleton<StageProbe, SingletonScope::Scene> {};
+
 }  // namespace singleton_test
 
 using singleton_test::Probe;
 using singleton_test::SearchOnly;
+using singleton_test::StageProbe;
 
 namespace {
 
@@ -140,6 +144,49 @@ TEST_F(Singletons, SurvivingManagerAcrossSceneChangesAndAPlacedOneThatTakesOver)
     EXPECT_EQ(placedAgain->gameObject()->scene(), SceneManager::GetActiveScene());
     EXPECT_TRUE(changer->alive());
     EXPECT_EQ(FindObjectsOfType<SceneChanger>().size(), 2u);
+}
+
+// A scene manager is found only in a loaded scene and, for an object, only in that object's
+// scene; every other lookup finds nothing, says so and makes nothing.
+TEST_F(Singletons, SceneManagersAreNeverMadeByALookup) {
+    SceneManager::RegisterScene("Stage", [](Scene&) {
+        GameObject::Create("StageProbe")->AddComponent<StageProbe>();
+        GameObject::Create("box");
+        return true;
+    });
+    auto count = [] { return FindObjectsOfType<StageProbe>(true).size(); };
+    const std::string missing = "Can't Find " + TypeName<StageProbe>();
+    {
+        Log::Capture log;
+        EXPECT_EQ(StageProbe::Instance(), nullptr);
+        EXPECT_EQ(log.errors(), std::vector<std::string>{missing});
+        EXPECT_EQ(count(), 0u);
+    }
+
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Stage"));
+    StageProbe* placed = StageProbe::Instance();
+    ASSERT_NE(placed, nullptr);
+    GameObject* box = SceneManager::GetActiveScene()->Find("box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(StageProbe::Of(*box), placed);
+
+    // An object of another scene loaded beside the stage does not reach the stage's manager.
+    ASSERT_TRUE(SceneManager::LoadSceneNow("B", LoadSceneMode::Additive));
+    GameObject* other = SceneManager::GetSceneByName("B")->Find("b-root");
+    ASSERT_NE(other, nullptr);
+    {
+        Log::Capture log;
+        EXPECT_EQ(StageProbe::Of(*other), nullptr);
+        EXPECT_EQ(log.errors(), std::vector<std::string>{missing});
+    }
+
+    // Once the stage has gone, nothing is found and nothing made, however often asked.
+    ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+    Log::Capture log;
+    EXPECT_EQ(StageProbe::Instance(), nullptr);
+    EXPECT_EQ(StageProbe::Instance(), nullptr);
+    EXPECT_EQ(log.errors().size(), 2u);
+    EXPECT_EQ(count(), 0u);
 }
 
 TEST_F(Singletons, LoadingWaitsOneSecondOfGameTimeThenOneFrameForActivation) {

@@ -27,6 +27,7 @@
 #include "game/stage/MapManager.h"
 #include "game/stage/TargetManager.h"
 #include "game/stage_ui/UIManager.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(ShippedStageTest, RandomStagesReachEveryCellInsideTheLimits) {
         ASSERT_NE(data->dataStage.FindID(id), nullptr);
         data->LoadStage(id);
         ASSERT_EQ(data->stageInfo.targetType, TargetType::RandomNormal);
-        MapManager* map = MapManager::Instance();
+        MapManager* map = SceneManagerOf<MapManager>();
         map->Init();
 
         const engine::Vector2 start = map->GetTileCenter(data->stageInfo.startPos);
@@ -122,7 +123,8 @@ TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
     engine::Input::SetPointer(true, {540, 960});
     engine::FrameLoop::StepFrames(1);
     engine::Input::SetPointer(false, {540, 960});
-    for (int i = 0; i < 600 && gm->state() != GameManager::State::Ready; ++i) engine::FrameLoop::StepFrames(1);
+    for (int i = 0; i < 600 && gm->state() != GameManager::State::Ready; ++i)
+        engine::FrameLoop::StepFrames(1);
     ASSERT_EQ(gm->state(), GameManager::State::Ready);
     EXPECT_FALSE(data->isGameCatLoading);
     EXPECT_NE(banner->text(), data->GetNationLanguage(57));
@@ -206,7 +208,7 @@ TEST_F(ShippedStageTest, CatBoxStageClearsAtTheTicAfterTheLastBox) {
         if (met < static_cast<int>(boxes.size())) {
             const engine::Vector2 head = cats->GetCoordHeadCatCur();
             const engine::Vector2 goal =
-                MapManager::Instance()->GetTileCenter(boxes[static_cast<size_t>(met)]);
+                SceneManagerOf<MapManager>()->GetTileCenter(boxes[static_cast<size_t>(met)]);
             if (goal.x > head.x + 0.5f)
                 cats->InputDir(Direction::Right);
             else if (goal.x < head.x - 0.5f)

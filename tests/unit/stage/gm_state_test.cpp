@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         TrainFixture::SetUp();
         UserInfoManager::Instance()->Init();
-        engine::GameObject* obj = engine::GameObject::Create("GameManager");
-        gm = obj->AddComponent<GameManager>();
-        gm->SetEnabled(false);
+        gm = GameManager::Instance();  // the fixture's, disabled
         // A clear run to the right along the top row.
         Start({0.5f, 9.5f}, Direction::Right);
     }
@@ -141,8 +139,7 @@ TEST_F(GameManagerTest, FailedStepEndsTheFrameAndNothingMovesAfter) {
     engine::World::Reset();
     TrainFixture::SetUp();
     UserInfoManager::Instance()->Init();
-    gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    gm->SetEnabled(false);
+    gm = GameManager::Instance();
     Start({9.5f, 9.5f}, Direction::Right);
     gm->curStageTime = 100;
     gm->ChangeStateGame();

@@ -13,6 +13,8 @@
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
 #include "game/stage/HeadCat.h"
+#include "game/stage/MapManager.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ protected:
         engine::World::Reset();
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         head = engine::GameObject::Create("Head")->AddComponent<ProbeHead>();
-        CatManager::Instance()->headCat = head;
+        SceneManagerOf<CatManager>()->headCat = head;
+        AddSceneManager<MapManager>();
         auto* prefab = engine::Resources::Load<engine::Prefab>("Camera/StageCamera");
         ASSERT_NE(prefab, nullptr);
         engine::GameObject* obj = engine::Instantiate(prefab);

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "game/GameData/GameData.h"
 #include "game/stage/MapManager.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
         info.highMap = std::move(highs);
         info.limitLeftDown = leftDown;
         info.limitRightUp = rightUp;
-        MapManager* map = MapManager::Instance();
+        MapManager* map = SceneManagerOf<MapManager>();
         map->Init();
         return map;
     }

@@ -20,6 +20,7 @@
 #include "game/stage/TicTweenObject.h"
 #include "game/stage/TouchCoverObject.h"
 #include "game/stage/TutorialBox.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
 
     static ObjectManager* Load(std::vector<int> sectors) {
         GameData::Instance()->stageInfo.objectMap = std::move(sectors);
-        ObjectManager* manager = ObjectManager::Instance();
+        ObjectManager* manager = SceneManagerOf<ObjectManager>();
         manager->Init(0);
         return manager;
     }

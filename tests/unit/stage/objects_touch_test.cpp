@@ -29,6 +29,7 @@
 #include "game/stage/TouchCoverObject.h"
 #include "game/stage/TouchTweenObject.h"
 #include "game/stage/TutorialBox.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
             Cat* cat = i == 0 ? static_cast<Cat*>(g->AddComponent<HeadCat>()) : g->AddComponent<TailCat>();
             AddTrigger(g, {0.5f, 0.5f});
             Park(g, i);
-            CatManager::Instance()->catsList.emplace_back(cat);
+            SceneManagerOf<CatManager>()->catsList.emplace_back(cat);
             cats.push_back(g);
         }
         return cats;

@@ -22,6 +22,7 @@
 #include "game/stage/MapManager.h"
 #include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 // The train fixture map (11 x 10 cells, limits (0.5, 0.5) to (9.5, 9.5); raised cells on row 2 at
 // x 3..6 with levels 1, 2, 2, 1) with the target templates of tests/data/stage/targets.
@@ -49,11 +50,11 @@ protected:
         data->catObjs.fill(body);
         data->catObjs[0] = engine::Resources::Load<engine::Prefab>("Cat/Navi");
         data->balloonObjs.fill(engine::Resources::Load<engine::Prefab>("Cat/Balloon1"));
-        MapManager::Instance()->Init();
-        cats = CatManager::Instance();
-        targets = TargetManager::Instance();
+        AddSceneManager<MapManager>()->Init();
+        cats = AddSceneManager<CatManager>();
+        targets = AddSceneManager<TargetManager>();
         // The state machine is driven by hand: its own frame would run the beat.
-        gm = GameManager::Instance();
+        gm = AddSceneManager<GameManager>();
         gm->SetEnabled(false);
         gm->curState = GameManager::State::Game;
     }

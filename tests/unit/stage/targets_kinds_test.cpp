@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/scene/SceneManager.h"
 #include "game/stage/CatBox.h"
 #include "game/stage/CatGhost.h"
 #include "game/stage/EnemyCat.h"
@@ -55,6 +56,31 @@ TEST_F(TargetKinds, OnlyTheHeadOpensABox) {
     box->HitHeadCat(*CatAt(1)->boxCollider);
     EXPECT_EQ(targets->targetCount, 0);
     EXPECT_TRUE(Shown(box));
+}
+
+// A box reports to the manager of its own scene: one in a scene without a stage reaches none,
+// says so, and neither counts for the stage nor makes a manager of its own.
+TEST_F(TargetKinds, ABoxOfAnotherSceneReachesNoManager) {
+    HeadCat* head = Train({1.5f, 4.5f}, Direction::Right);
+    targets->Init(TargetType::GarheringCat, {{5, 4}}, {0}, {0}, {}, 0);
+    engine::SceneManager::RegisterScene("Elsewhere", [](engine::Scene&) {
+        engine::GameObject::Create("StrayBox")->AddComponent<CatBox>();
+        return true;
+    });
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Elsewhere", engine::LoadSceneMode::Additive));
+    CatBox* stray =
+        engine::SceneManager::GetSceneByName("Elsewhere")->Find("StrayBox")->GetComponent<CatBox>();
+    ASSERT_NE(stray, nullptr);
+    engine::Log::Capture log;
+    stray->HitHeadCat(*head->boxCollider);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"Can't Find TargetManager"});
+    EXPECT_EQ(targets->targetCount, 0);
+    EXPECT_EQ(engine::FindObjectsOfType<TargetManager>(true).size(), 1u);
+    EXPECT_FALSE(gm->isClear);
+
+    // The stage's own box still reports to the stage.
+    At<CatBox>(0)->HitHeadCat(*head->boxCollider);
+    EXPECT_EQ(targets->targetCount, 1);
 }
 
 TEST_F(TargetKinds, TargetsSitOnTheirTileRaisedAndSortedByRow) {

@@ -18,9 +18,11 @@
 #include "game/foundation/DirectionUtil.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/CatManager.h"
+#include "game/stage/GameManager.h"
 #include "game/stage/HeadCat.h"
 #include "game/stage/MapManager.h"
 #include "game/stage/TailCat.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 // A stage of the fixture map (tests/data/stage/train): 11 x 10 cells, limits (0.5, 0.5) to
 // (9.5, 9.5). Raised cells: row 2 steps 1, 2, 2, 1 at x 3..6; (3, 5) level 2 beside level 0;
@@ -47,8 +49,10 @@ protected:
         data->catObjs.fill(own);
         data->catObjs[0] = guide;
         data->balloonObjs.fill(engine::Resources::Load<engine::Prefab>("Cat/Balloon1"));
-        MapManager::Instance()->Init();
-        cats = CatManager::Instance();
+        AddSceneManager<MapManager>()->Init();
+        cats = AddSceneManager<CatManager>();
+        // Its own frame stays off: the tests run the beat by hand.
+        AddSceneManager<GameManager>()->SetEnabled(false);
     }
     void TearDown() override {
         engine::World::Reset();

@@ -37,6 +37,7 @@
 #include "game/stage/TutorialBox.h"
 #include "game/stage_ui/TurialWindow.h"
 #include "game/stage_ui/UIManager.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ protected:
         ASSERT_NE(window, nullptr);
         obj->SetActive(false);  // as the stage interface holds it until a box opens a window
         window->Init();
-        UIManager::Instance()->turialWindow = window;
+        SceneManagerOf<UIManager>()->turialWindow = window;
     }
 
     static void Frames(int n) { engine::FrameLoop::StepFrames(n); }
@@ -238,7 +239,7 @@ TEST_F(TutorialTest, BoxOpensItsWindowForTheHeadOnceEver) {
         box->SetIsTrigger(true);
         g->transform()->SetPosition({isHead ? 50.0f : 55.0f, 50, 0});
         Cat* cat = isHead ? static_cast<Cat*>(g->AddComponent<HeadCat>()) : g->AddComponent<TailCat>();
-        CatManager::Instance()->catsList.emplace_back(cat);
+        SceneManagerOf<CatManager>()->catsList.emplace_back(cat);
         return g;
     };
 

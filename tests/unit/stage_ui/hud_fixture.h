@@ -22,6 +22,7 @@
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/UIManager.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 // The shipped stage interface under a canvas, on the shipped tables, with a profile read from a
 // save file the test writes. The state machine is there for its state only: it does not run.
@@ -41,7 +42,7 @@ protected:
 
         data = GameData::Instance();
         ASSERT_TRUE(data->DataLoad()) << data->loadError();
-        gm = GameManager::Instance();
+        gm = AddSceneManager<GameManager>();
         gm->SetEnabled(false);
         gm->curState = GameManager::State::Ready;
 

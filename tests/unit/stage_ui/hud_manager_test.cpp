@@ -12,12 +12,14 @@
 #include "game/stage/CatManager.h"
 #include "game/stage/ControllPad.h"
 #include "game/stage/HeadCat.h"
+#include "game/stage/MapManager.h"
 #include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
 #include "game/stage_ui/GameWinOption.h"
 #include "game/stage_ui/TargetGuideManager.h"
 #include "game/stage_ui/TargetMark.h"
 #include "hud_fixture.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 namespace {
 
@@ -181,8 +183,9 @@ TEST_F(HudManagerTest, TrackingPutsOffScreenMarksAtTheViewEdgeAndHidesTheRest) {
 
     ProbeHead* head = engine::GameObject::Create("Head")->AddComponent<ProbeHead>();
     head->Put({6.5f, 8.5f});
-    CatManager::Instance()->headCat = head;
-    CatManager::Instance()->catsList = {head};
+    SceneManagerOf<CatManager>()->headCat = head;
+    SceneManagerOf<CatManager>()->catsList = {head};
+    SceneManagerOf<MapManager>();  // an empty map: tile centres as they come
     engine::GameObject* camObj =
         engine::Instantiate(engine::Resources::Load<engine::Prefab>("Camera/StageCamera"));
     auto* view = camObj->GetComponent<engine::Camera>();
@@ -199,7 +202,7 @@ TEST_F(HudManagerTest, TrackingPutsOffScreenMarksAtTheViewEdgeAndHidesTheRest) {
     };
     Target* far = target("Far", {26.5f, 8.5f});
     Target* near = target("Near", {7.5f, 9.5f});
-    TargetManager::Instance()->targetList = {far, near};
+    SceneManagerOf<TargetManager>()->targetList = {far, near};
     std::vector<ProbeMark*> marks;
     for (const char* name : {"Mark0", "Mark1"}) {
         engine::GameObject* obj = engine::GameObject::Create(name, ui->targetGuideMng->gameObject());

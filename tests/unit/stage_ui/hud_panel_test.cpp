@@ -11,6 +11,7 @@
 #include "game/stage_ui/UpPanelTarget.h"
 #include "game/stage_ui/UpPanelTimer.h"
 #include "hud_fixture.h"
+#include "tests/unit/stage/SceneManagers.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(HudPanelTest, StageRecordOutsideTheRecordedSlotsChangesNothing) {
 // boxes collected, every other kind the targets left.
 TEST_F(HudPanelTest, TargetCountCountsUpInRandomModeAndDownOtherwise) {
     Profile(R"({"gameLevel":2})");
-    TargetManager* targets = TargetManager::Instance();
+    TargetManager* targets = SceneManagerOf<TargetManager>();
     const struct {
         TargetType type;
         int amount, met;
@@ -236,7 +237,7 @@ TEST_F(HudPanelTest, TargetIconFollowsTheStageKind) {
 // count climbs as a bare number and never passes the count.
 TEST_F(HudPanelTest, CountUpsClimbToTheStageTimeAndTheCount) {
     Stage(60001, TargetType::RandomNormal, 60);
-    TargetManager* targets = TargetManager::Instance();
+    TargetManager* targets = SceneManagerOf<TargetManager>();
     targets->curTargetType = TargetType::RandomNormal;
     targets->targetCount = 7;
     auto* panel = Part<GameUpPanel>("GameUpPanel");

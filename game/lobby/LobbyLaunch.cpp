@@ -6,24 +6,9 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/RunReport.h"
 #include "game/GameData/GameData.h"
-#include "game/foundation/AudioManager.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/MapDrag.h"
-#include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
-
-bool LobbyLaunch::EnsureStartUp() {
-    GameData* data = GameData::Instance();
-    // The logo scene loads the tables first; an empty stage table means it never ran.
-    if (!data->dataStage.list.empty() || data->loadFailed()) return false;
-    EventManager::Instance();
-    data->Init();
-    if (data->loadFailed()) return false;
-    UserInfoManager::Instance()->Init();
-    AudioManager::Instance()->Init();
-    data->LoadCats();
-    return true;
-}
 
 const char* LobbyLaunch::StateName(int state) {
     switch (static_cast<LobbyManager::State>(state)) {

@@ -31,7 +31,6 @@ LobbyUI::~LobbyUI() = default;
 
 void LobbyManager::Start() {
     LobbyLaunch::RegisterReport();
-    LobbyLaunch::EnsureStartUp();
     // Without the tables there is no lobby to build; the repository has said which file failed.
     if (GameData::Instance()->loadFailed()) {
         halted_ = true;

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/WinPopUp.h"
-#include "game/stage/StageLaunch.h"
 
 REGISTER_COMPONENT(PopUpShowcase, "PopUpShowcase");
 
@@ -36,8 +35,6 @@ void PopUpShowcase::Describe(engine::TypeBuilder<PopUpShowcase>& t) {
 }
 
 void PopUpShowcase::Start() {
-    // Started straight from the command line: the repository, profile and audio as at a start.
-    StageLaunch::EnsureStartUp();
     RegisterReport();
     if (PopUpManager* popUps = PopUpManager::Of(*gameObject())) popUps->Init();
     engine::Ref<PopUpShowcase> self(this);

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
+#include "game/foundation/AudioManager.h"
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/profile/DealManager.h"
 #include "game/profile/UserInfoManager.h"
@@ -49,6 +50,13 @@ protected:
     }
 
     GameManager* ReadyStage() {
+        // The lasting managers, as the start-up would have set them up.
+        GameData* data = GameData::Instance();
+        data->Init();
+        if (data->loadFailed()) return nullptr;
+        UserInfoManager::Instance()->Init();
+        AudioManager::Instance()->Init();
+        data->LoadCats();
         if (!engine::SceneManager::LoadSceneNow("InGame")) return nullptr;
         for (int i = 0; i < 600; ++i) {
             engine::FrameLoop::StepFrames(1);
@@ -140,7 +148,8 @@ TEST_F(StagePopUpTest, WithoutAPopUpManagerTheRequestIsLogged) {
     GameData* data = GameData::Instance();
     ASSERT_TRUE(data->DataLoad()) << data->loadError();
     UserInfoManager::Instance()->Init();
-    GameManager::Instance()->SetEnabled(false);
+    // A scene manager is never made by its lookup: the scene holds it.
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>()->SetEnabled(false);
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->SetTransformType<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();

@@ -1,7 +1,8 @@
 # The game's modules as floors, lowest first. A module builds on modules of its own floor or lower
 # ones only; the build refuses a dependency that points up. A file in game/<folder>/ belongs to the
 # module game_<folder in lower case> and includes headers of its own floor or lower ones; a leaf
-# header (no game includes, no source file beside it) holds plain types any floor may include.
+# header (no source file beside it, and only leaves among its game includes) holds plain types any
+# floor may include.
 set(PURRADE_GAME_FLOORS
     "game_foundation game_tweener"
     "game_gamedata game_tables"

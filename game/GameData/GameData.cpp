@@ -74,19 +74,12 @@ bool GameData::DataLoad() {
     const auto reader = [](auto& table) {
         return [&table](std::string_view text, std::string* error) { return table.FromJson(text, error); };
     };
-    const bool tablesOk =
-        LoadTable("DataAdditive", reader(dataAdditive)) && LoadTable("DataCat", reader(dataCat)) &&
-        LoadTable("DataCondition", reader(dataCondition)) && LoadTable("Datacost", reader(dataCost)) &&
-        LoadTable("DataCut", reader(dataCut)) && LoadTable("DataFloorMap", reader(dataFloorMap)) &&
-        LoadTable("DataFurniture", reader(dataFurniture)) && LoadTable("DataHighMap", reader(dataHighMap)) &&
-        LoadTable("DataItem", reader(dataItem)) && LoadTable("DataMap", reader(dataMap)) &&
-        LoadTable("DataReward", reader(dataReward)) && LoadTable("DataSector", reader(dataSector)) &&
-        LoadTable("DataStage", reader(dataStage)) && LoadTable("DataTarget", reader(dataTarget)) &&
-        LoadTable("DataFurniturePos", reader(dataFurniturePos)) &&
-        LoadTable("DataShopProduct", reader(dataShopProduct)) &&
-        LoadTable("DataObjectMap", reader(dataObjectMap)) &&
-        LoadTable("DataShopList", reader(dataShopList)) && LoadTable("DataText", reader(dataText)) &&
-        LoadTable("DataGameLevel", reader(dataGameLevel));
+    // In list order; the first table that fails stops the load.
+    const bool tablesOk = true
+#define PURRADE_TABLE(Class, field) &&LoadTable(#Class, reader(field))
+#include "game/GameData/DataClass/DataTables.inc"
+#undef PURRADE_TABLE
+        ;
     if (!tablesOk) return false;
 
     LoadAtlases();

@@ -46,26 +46,9 @@ class SpriteAtlas;
 // and the few values one scene hands to the next.
 class GameData : public MonoSingleton<GameData> {
 public:
-    DataAdditive dataAdditive;
-    DataCat dataCat;
-    DataCondition dataCondition;
-    Datacost dataCost;
-    DataCut dataCut;
-    DataFloorMap dataFloorMap;
-    DataFurniture dataFurniture;
-    DataHighMap dataHighMap;
-    DataItem dataItem;
-    DataMap dataMap;
-    DataReward dataReward;
-    DataSector dataSector;
-    DataStage dataStage;
-    DataTarget dataTarget;
-    DataFurniturePos dataFurniturePos;
-    DataShopProduct dataShopProduct;
-    DataObjectMap dataObjectMap;
-    DataShopList dataShopList;
-    DataText dataText;
-    DataGameLevel dataGameLevel;
+#define PURRADE_TABLE(Class, field) Class field;
+#include "game/GameData/DataClass/DataTables.inc"
+#undef PURRADE_TABLE
 
     StageInfo stageInfo;
     LobbyInfo lobbyInfo;

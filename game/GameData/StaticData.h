@@ -19,13 +19,11 @@ public:
     static inline const std::string Path_GameDataResource = "GameData/Data/";
 
     // The table files in conversion order.
-    static inline const std::array<std::string, 20> CSVFileList = {
-        "DataAdditive.csv",    "DataCat.csv",       "DataCondition.csv", "Datacost.csv",
-        "DataCut.csv",         "DataFloorMap.csv",  "DataFurniture.csv", "DataHighMap.csv",
-        "DataGameLevel.csv",   "DataItem.csv",      "DataMap.csv",       "DataReward.csv",
-        "DataSector.csv",      "DataStage.csv",     "DataTarget.csv",    "DataFurniturePos.csv",
-        "DataShopProduct.csv", "DataObjectMap.csv", "DataShopList.csv",  "DataText.csv",
-    };
+    static inline const auto CSVFileList = std::to_array<std::string>({
+#define PURRADE_TABLE(Class, field) #Class ".csv",
+#include "game/GameData/DataClass/DataTables.inc"
+#undef PURRADE_TABLE
+    });
 
     // Under the persistent data folder.
     static inline const std::string Path_UserData = "/Resources/GameData/UserData.json";

@@ -10,11 +10,19 @@
 #include "game/foundation/GameTimer.h"
 #include "game/foundation/MonoSingleton.h"
 #include "game/foundation/RewardType.h"
+#include "game/profile/ProfileCats.h"
+#include "game/profile/ProfileClock.h"
+#include "game/profile/ProfileCurrencies.h"
+#include "game/profile/ProfileFurniture.h"
+#include "game/profile/ProfileRecords.h"
+#include "game/profile/ProfileShop.h"
 #include "game/profile/UserInfo.h"
 
 // Owns the player record and its save file. Every change goes through here and, unless its
 // description says otherwise, writes the whole file before returning.
-class UserInfoManager : public MonoSingleton<UserInfoManager>, public GameData::Profile, public GameTimer::Account {
+class UserInfoManager : public MonoSingleton<UserInfoManager>,
+                        public GameData::Profile,
+                        public GameTimer::Account {
 public:
     // Start-up, once, right after the repository's: loads the save file or, on the first run (or
     // after an unreadable file was moved aside), opens map 1 and registers base cat 1.
@@ -26,11 +34,11 @@ public:
     // Writes the whole record, or, inside a ProfileEdit, when the outermost edit ends.
     void SaveUserInfo();
     // The daily check: a later calendar date than the last start's resets the daily counters.
-    void UpdateLastAccessDate();
-    void GetReadyNewDay();
+    void UpdateLastAccessDate() { clock_.UpdateLastAccessDate(); }
+    void GetReadyNewDay() { clock_.GetReadyNewDay(); }
     // The cat jelly clock across pauses; neither saves by itself.
-    void SaveTime() override;
-    void LoadTime();
+    void SaveTime() override { clock_.SaveTime(); }
+    void LoadTime() { clock_.LoadTime(); }
 
     void SetSound(bool sound);
     void SetMusic(bool music);
@@ -43,89 +51,107 @@ public:
     void OnApplicationQuit();
 
     // Currencies.
-    std::optional<bool> CheckCost(CostType costType, int cost) const;
-    void SpendCost(CostType costType, int cost);
-    void EarnReward(RewardType rewardType, int rewardValue1, int rewardValue2) override;
-    void AddCatJelly(int money);  // capped, no save
-    bool isMaxCatJelly() const override;
-    bool CheckCondition(ConditionType conditionType, int conditionValue) const;
+    std::optional<bool> CheckCost(CostType costType, int cost) const {
+        return currencies_.CheckCost(costType, cost);
+    }
+    void SpendCost(CostType costType, int cost) { currencies_.SpendCost(costType, cost); }
+    void EarnReward(RewardType rewardType, int rewardValue1, int rewardValue2) override {
+        currencies_.EarnReward(rewardType, rewardValue1, rewardValue2);
+    }
+    void AddCatJelly(int money) { currencies_.AddCatJelly(money); }  // capped, no save
+    bool isMaxCatJelly() const override { return currencies_.isMaxCatJelly(); }
+    bool CheckCondition(ConditionType conditionType, int conditionValue) const {
+        return records_.CheckCondition(conditionType, conditionValue);
+    }
 
     // Furniture.
-    FurnitureInfo AddFieldFntInfo(int ID, int MapNum, int SectorNum);
-    void AddInvenFntInfo(int ID);
-    void OpenFntInfo(int instID);
-    void MoveToFntInven(int instID);
-    void MoveToFntField(int instID);
-    int UpgradeFntInfoInField(int instID);
-    void UpgradeFntInfoInInven(int instID);
-    std::optional<bool> IsMaxGradeFnt(int instID);
-    void RemoveInvenFnt(int instID);  // no save
+    FurnitureInfo AddFieldFntInfo(int ID, int MapNum, int SectorNum) {
+        return furniture_.AddFieldFntInfo(ID, MapNum, SectorNum);
+    }
+    void AddInvenFntInfo(int ID) { furniture_.AddInvenFntInfo(ID); }
+    void OpenFntInfo(int instID) { furniture_.OpenFntInfo(instID); }
+    void MoveToFntInven(int instID) { furniture_.MoveToFntInven(instID); }
+    void MoveToFntField(int instID) { furniture_.MoveToFntField(instID); }
+    int UpgradeFntInfoInField(int instID) { return furniture_.UpgradeFntInfoInField(instID); }
+    void UpgradeFntInfoInInven(int instID) { furniture_.UpgradeFntInfoInInven(instID); }
+    std::optional<bool> IsMaxGradeFnt(int instID) { return furniture_.IsMaxGradeFnt(instID); }
+    void RemoveInvenFnt(int instID) { furniture_.RemoveInvenFnt(instID); }  // no save
     // Pointers into the record, valid until it next changes.
-    FurnitureInfo* FindFntInfoInInvenByInstID(int instID);
-    FurnitureInfo* FindFntInfoInFieldByInstID(int instID);
-    FurnitureInfo* FindFntInfoByInstID(int instID);
-    bool IsThereFntInfoInFieldBySector(int sectorNo) const;
-    int GetCatAmountByFnt() const;
-    void AddNewFurnitureList(int id);
-    void AddRegisterFntID(int id);
+    FurnitureInfo* FindFntInfoInInvenByInstID(int instID) {
+        return furniture_.FindFntInfoInInvenByInstID(instID);
+    }
+    FurnitureInfo* FindFntInfoInFieldByInstID(int instID) {
+        return furniture_.FindFntInfoInFieldByInstID(instID);
+    }
+    FurnitureInfo* FindFntInfoByInstID(int instID) { return furniture_.FindFntInfoByInstID(instID); }
+    bool IsThereFntInfoInFieldBySector(int sectorNo) const {
+        return furniture_.IsThereFntInfoInFieldBySector(sectorNo);
+    }
+    int GetCatAmountByFnt() const { return furniture_.GetCatAmountByFnt(); }
+    void AddNewFurnitureList(int id) { furniture_.AddNewFurnitureList(id); }
+    void AddRegisterFntID(int id) { furniture_.AddRegisterFntID(id); }
 
     // Cats.
-    void AddPotentialNewCat(int ID);
-    void AddFurnitureNewCat(int ID, bool isNew);
-    void AddbaseCatInfo(const CatInfo& catInfo);
-    void AddFntCatInfo(const CatInfo& catInfo);
-    void AddRegisterCatID(int id);
-    void AddRegisteritemID(int id);
-    void SetCatLineList(const std::vector<int>& catList);
-    void AddCatLineAmount();
-    void AddCatIDs(int catID);
-    void SetFirstCat(int catID);
-    bool isBuyCat(int posID) const;
-    int GetCatCount() const;
-    bool IsCanBuyCount() const;
-    int RandomCatID() const;
-    void AddNoticeCat(int noticeCatID);
+    void AddPotentialNewCat(int ID) { cats_.AddPotentialNewCat(ID); }
+    void AddFurnitureNewCat(int ID, bool isNew) { cats_.AddFurnitureNewCat(ID, isNew); }
+    void AddbaseCatInfo(const CatInfo& catInfo) { cats_.AddbaseCatInfo(catInfo); }
+    void AddFntCatInfo(const CatInfo& catInfo) { cats_.AddFntCatInfo(catInfo); }
+    void AddRegisterCatID(int id) { cats_.AddRegisterCatID(id); }
+    void AddRegisteritemID(int id) { cats_.AddRegisteritemID(id); }
+    void SetCatLineList(const std::vector<int>& catList) { cats_.SetCatLineList(catList); }
+    void AddCatLineAmount() { cats_.AddCatLineAmount(); }
+    void AddCatIDs(int catID) { cats_.AddCatIDs(catID); }
+    void SetFirstCat(int catID) { cats_.SetFirstCat(catID); }
+    bool isBuyCat(int posID) const { return cats_.isBuyCat(posID); }
+    int GetCatCount() const { return cats_.GetCatCount(); }
+    bool IsCanBuyCount() const { return cats_.IsCanBuyCount(); }
+    int RandomCatID() const { return cats_.RandomCatID(); }
+    void AddNoticeCat(int noticeCatID) { cats_.AddNoticeCat(noticeCatID); }
 
     // Maps.
-    void AddSector(int SectorNum);
-    void DoneNewSector();
+    void AddSector(int SectorNum) { furniture_.AddSector(SectorNum); }
+    void DoneNewSector() { furniture_.DoneNewSector(); }
 
     // Items.
-    void AddItem(int id, int count);  // no save
-    void SpendItem(int id);           // no save
+    void AddItem(int id, int count) { currencies_.AddItem(id, count); }  // no save
+    void SpendItem(int id) { currencies_.SpendItem(id); }                // no save
 
     // Shop parts 0 to 5: bell, catnip, cat jelly, item, furniture, special.
-    void ChecklastProdTime(int No);
-    void ResetProductIsBoll(int shopListArr);
-    void ShopListIsOpen(int shopPanAddress);
+    void ChecklastProdTime(int No) { shop_.ChecklastProdTime(No); }
+    void ResetProductIsBoll(int shopListArr) { shop_.ResetProductIsBoll(shopListArr); }
+    void ShopListIsOpen(int shopPanAddress) { shop_.ShopListIsOpen(shopPanAddress); }
 
     // Stages and scores.
-    void NextStage();
-    int RandomStageID(bool isNew) const;
-    bool StageExpend(int scoreCount);
-    void SetLevelUpGameLevel(int setLevel);
-    bool UpdateHighScore(int stageNo, int Score);
-    bool UpdateTodayHighScore(int stageNo, int Score);
-    bool UpdateStageHighScore(int stageNo, int Score);  // no save
-    void AddTodayScore(int score);
-    void SetLatelyHighScore(int score);
-    int GetHighScore() const;
-    void UpdateStageGrandSlam(int stageNo);
-    bool GetStageGrandSlam(int stageNo) const;
-    int GetGrandSlamCount() const;
-    void AddTodayGrandSlam();
-    int UILevelUp(int level);
-    void DoneUILevelUp();
-    void AddGamecount();
-    void AddHitHighDieCount();
-    void AddFallDieCount();
-    void AddEdgeDieCount();
-    void AddCatHitDieCount();
-    void AddAdSeenCount();
-    void AddGachaCount();
-    void AddGachaPickCount();
-    void SetSeeAD50();
-    void SeenToturial(int no);
+    void NextStage() { records_.NextStage(); }
+    int RandomStageID(bool isNew) const { return records_.RandomStageID(isNew); }
+    bool StageExpend(int scoreCount) { return records_.StageExpend(scoreCount); }
+    void SetLevelUpGameLevel(int setLevel) { records_.SetLevelUpGameLevel(setLevel); }
+    bool UpdateHighScore(int stageNo, int Score) { return records_.UpdateHighScore(stageNo, Score); }
+    bool UpdateTodayHighScore(int stageNo, int Score) {
+        return records_.UpdateTodayHighScore(stageNo, Score);
+    }
+    bool UpdateStageHighScore(int stageNo, int Score) {
+        return records_.UpdateStageHighScore(stageNo, Score);
+    }  // no save
+    void AddTodayScore(int score) { records_.AddTodayScore(score); }
+    void SetLatelyHighScore(int score) { records_.SetLatelyHighScore(score); }
+    int GetHighScore() const { return records_.GetHighScore(); }
+    void UpdateStageGrandSlam(int stageNo) { records_.UpdateStageGrandSlam(stageNo); }
+    bool GetStageGrandSlam(int stageNo) const { return records_.GetStageGrandSlam(stageNo); }
+    int GetGrandSlamCount() const { return records_.GetGrandSlamCount(); }
+    void AddTodayGrandSlam() { records_.AddTodayGrandSlam(); }
+    int UILevelUp(int level) { return records_.UILevelUp(level); }
+    void DoneUILevelUp() { records_.DoneUILevelUp(); }
+    void AddGamecount() { records_.AddGamecount(); }
+    void AddHitHighDieCount() { records_.AddHitHighDieCount(); }
+    void AddFallDieCount() { records_.AddFallDieCount(); }
+    void AddEdgeDieCount() { records_.AddEdgeDieCount(); }
+    void AddCatHitDieCount() { records_.AddCatHitDieCount(); }
+    void AddAdSeenCount() { records_.AddAdSeenCount(); }
+    void AddGachaCount() { records_.AddGachaCount(); }
+    void AddGachaPickCount() { records_.AddGachaPickCount(); }
+    void SetSeeAD50() { records_.SetSeeAD50(); }
+    void SeenToturial(int no) { records_.SeenToturial(no); }
 
     // The save file of this run.
     std::string SaveFilePath() const;
@@ -197,14 +223,18 @@ protected:
 private:
     friend class ProfileEdit;
 
-    bool ShopPartValid(int part) const {
-        return part >= 0 && part < static_cast<int>(userInfo_.ShopPartNum.size());
-    }
-
     std::string dataPathString_;
     bool pauseHeard_ = false;  // listening to the platform's background notices
     UserInfo userInfo_;
     std::string nationCode_;
     int editDepth_ = 0;     // open ProfileEdits
     bool unsaved_ = false;  // a change inside them waits for the outermost one's end
+
+    // The operations, in small parts over the record; the members above forward to them.
+    ProfileCurrencies currencies_{*this, userInfo_};
+    ProfileClock clock_{*this, userInfo_};
+    ProfileFurniture furniture_{*this, userInfo_};
+    ProfileCats cats_{*this, userInfo_};
+    ProfileShop shop_{*this, userInfo_};
+    ProfileRecords records_{*this, userInfo_};
 };

@@ -16,9 +16,9 @@
 #include "game/stage/CatManager.h"
 #include "game/stage/Controller.h"
 #include "game/stage/GameManager.h"
-#include "game/stage/StageUI.h"
 #include "game/stage/HeadCat.h"
 #include "game/stage/MapManager.h"
+#include "game/stage/StageUI.h"
 #include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
 

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "game/Tweener/TweenScale.h"
 #include "game/foundation/AudioManager.h"
-#include "game/profile/UserInfoManager.h"
 #include "game/profile/ProfileEdit.h"
+#include "game/profile/UserInfoManager.h"
 
 REGISTER_COMPONENT(ControlObject, "ControlObject")
 

@@ -339,7 +339,8 @@ void GameManager::DoGameClear() {
     ProfileEdit edit(profile);  // the next stage and the clear's reward chain are one save
     profile->NextStage();
     DealManager::RequestCondition(ConditionType::ClearStage, stageNum);
-    if (StageUI* ui = stageUI()) ui->PopClear(DealManager::GetRewardIDToCondition(ConditionType::ClearStage, stageNum));
+    if (StageUI* ui = stageUI())
+        ui->PopClear(DealManager::GetRewardIDToCondition(ConditionType::ClearStage, stageNum));
 }
 
 void GameManager::CameraSetLocation(engine::Vector3 pos) {

@@ -11,12 +11,12 @@
 #include "game/ads/ADManager.h"
 #include "game/ads/AnalyticsManager.h"
 #include "game/foundation/ConditionType.h"
+#include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/WinResultFail.h"
 #include "game/stage_ui/WinResultSuccess.h"
-#include "game/profile/ProfileEdit.h"
 
 REGISTER_COMPONENT(WinResult, "WinResult");
 

@@ -11,6 +11,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/RewardType.h"
 #include "game/profile/EventManager.h"
+#include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/StageLaunch.h"
@@ -18,7 +19,6 @@
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/MiniWindow.h"
 #include "game/stage_ui/WinResult.h"
-#include "game/profile/ProfileEdit.h"
 
 REGISTER_COMPONENT(WinResultFail, "WinResultFail")
 

@@ -11,11 +11,11 @@
 #include "game/ads/AnalyticsManager.h"
 #include "game/foundation/AudioManager.h"
 #include "game/profile/DealManager.h"
+#include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/WinResult.h"
-#include "game/profile/ProfileEdit.h"
 
 REGISTER_COMPONENT(WinResultSuccess, "WinResultSuccess")
 

@@ -47,26 +47,9 @@ DataTableList::Entry Make(std::string_view csvFile, std::string_view className) 
 
 const std::vector<DataTableList::Entry>& DataTableList::All() {
     static const std::vector<Entry> all = {
-        Make<DataAdditive>("DataAdditive.csv", "DataAdditive"),
-        Make<DataCat>("DataCat.csv", "DataCat"),
-        Make<DataCondition>("DataCondition.csv", "DataCondition"),
-        Make<Datacost>("Datacost.csv", "Datacost"),
-        Make<DataCut>("DataCut.csv", "DataCut"),
-        Make<DataFloorMap>("DataFloorMap.csv", "DataFloorMap"),
-        Make<DataFurniture>("DataFurniture.csv", "DataFurniture"),
-        Make<DataHighMap>("DataHighMap.csv", "DataHighMap"),
-        Make<DataGameLevel>("DataGameLevel.csv", "DataGameLevel"),
-        Make<DataItem>("DataItem.csv", "DataItem"),
-        Make<DataMap>("DataMap.csv", "DataMap"),
-        Make<DataReward>("DataReward.csv", "DataReward"),
-        Make<DataSector>("DataSector.csv", "DataSector"),
-        Make<DataStage>("DataStage.csv", "DataStage"),
-        Make<DataTarget>("DataTarget.csv", "DataTarget"),
-        Make<DataFurniturePos>("DataFurniturePos.csv", "DataFurniturePos"),
-        Make<DataShopProduct>("DataShopProduct.csv", "DataShopProduct"),
-        Make<DataObjectMap>("DataObjectMap.csv", "DataObjectMap"),
-        Make<DataShopList>("DataShopList.csv", "DataShopList"),
-        Make<DataText>("DataText.csv", "DataText"),
+#define PURRADE_TABLE(Class, field) Make<Class>(#Class ".csv", #Class),
+#include "game/GameData/DataClass/DataTables.inc"
+#undef PURRADE_TABLE
     };
     return all;
 }

@@ -6,8 +6,8 @@
 
 #include "game/GameData/DataClass/DataTable.h"
 
-// The twenty tables by file and class name, in the order their files are converted and loaded,
-// each with the two conversions the authoring tool needs.
+// The twenty tables by file and class name, in the order their files are converted and loaded
+// (DataTables.inc), each with the two conversions the authoring tool needs.
 class DataTableList {
 public:
     struct Entry {

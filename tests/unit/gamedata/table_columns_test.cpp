@@ -55,7 +55,6 @@ std::vector<std::pair<std::string, std::string>> ExpectedHeaders() {
              Numbered("UpgradeCostID", 1, 6, "_int") + "," + Numbered("FurniturePos", 1, 3, "_int") + "," +
              Numbered("FightPosID", 1, 3, "_int") + ",involveCatID_int"},
         {"DataHighMap", maps},
-        {"DataGameLevel", "ID_int,Name_str,TargetCount_int,RewardID_int"},
         {"DataItem", "ID_int,Name_str,IconName_str,Type_int,LikeFlavorID_int,LikeFlavorValue_int"},
         {"DataMap", "ID_int,Sector1_int"},
         {"DataReward", "ID_int,Name_str,IconName_str,RewardType_int,Value1_int,Value2_int"},
@@ -73,6 +72,7 @@ std::vector<std::pair<std::string, std::string>> ExpectedHeaders() {
         {"DataObjectMap", maps},
         {"DataShopList", "ID_int,Name_str,ProductType_int," + Numbered("ProductNo", 1, 6, "_int")},
         {"DataText", "ID_int,Name_str,Korean_str,English_str"},
+        {"DataGameLevel", "ID_int,Name_str,TargetCount_int,RewardID_int"},
     };
 }
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/lobby_ui/WinOption.h"
+#include "game/stage_ui/WinOption.h"
 
 // The stage's pause window. It follows the stage's states: it opens only during play and closes
 // only from the pause, so a press at any other moment does nothing. On the desktop the back key

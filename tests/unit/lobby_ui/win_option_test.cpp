@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/lobby_ui/WinOption.h"
+#include "game/stage_ui/WinOption.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/lobby_ui/WinOption.h"
+#include "game/stage_ui/WinOption.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,8 @@
 #include "game/stage/GameManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
@@ -214,7 +216,10 @@ engine::Vector2 GameManager::HeadRaisedCenter() const {
 }
 
 void GameManager::MeetTarget(TargetType targetType) {
-    if (curState != State::Game) return;
+    // The target manager has already counted and hidden the target, so a run that is only held
+    // (a pause or a help window opened in the same frame) must take the meeting too, or the
+    // stage could never be cleared.
+    if (curState != State::Game && curState != State::Pause && curState != State::Tutorial) return;
     EventManager::Instance()->UpdateTargetAmount();
     CatManager* cats = CatManager::Instance();
     cats->MeetTarget();
@@ -331,25 +336,34 @@ void GameManager::OffTutorial() {
     curState = State::Game;
 }
 
+std::function<void()> GameManager::WhenRefused(std::function<void()> openCurtain) {
+    engine::Ref<GameManager> self(this);
+    return [self, openCurtain = std::move(openCurtain)] {
+        if (!self) return;
+        openCurtain();
+        if (self->uIManager) self->uIManager->SceneChangeRefused();
+    };
+}
+
 void GameManager::ChangeSceneLobby() {
     FadeCatFoot* fade = FadeCatFoot::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("Lobby");
+    SceneChanger::ChangeScene("Lobby", WhenRefused([] { FadeCatFoot::Instance()->OpenFade(); }));
 }
 
 void GameManager::RestartGame() {
     FadeCatFoot* fade = FadeCatFoot::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("InGame");
+    SceneChanger::ChangeScene("InGame", WhenRefused([] { FadeCatFoot::Instance()->OpenFade(); }));
 }
 
 void GameManager::ChangeSceneCatGacha() {
     FadeCar* fade = FadeCar::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("CatGacha");
+    SceneChanger::ChangeScene("CatGacha", WhenRefused([] { FadeCar::Instance()->OpenFade(); }));
 }
 
 void GameManager::ChangeSceneCatGachaArchive(int) {
@@ -360,7 +374,7 @@ void GameManager::FourCutScene() {
     FadeScenema* fade = FadeScenema::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("4Cut");
+    SceneChanger::ChangeScene("4Cut", WhenRefused([] { FadeScenema::Instance()->OpenFade(); }));
 }
 
 void GameManager::NewStageExpend() {

@@ -241,6 +241,10 @@ void UIManager::OpenWinOption() {
     if (winOption) winOption->OpenWindow();
 }
 
+void UIManager::SceneChangeRefused() {
+    if (winResult) winResult->Rearm();
+}
+
 void UIManager::SceneReset() {
     LoadNow("InGame");
 }

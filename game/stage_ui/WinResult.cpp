@@ -215,3 +215,8 @@ bool WinResult::CheckPlayCount(int& playScore) {
     playScore = std::max(0, *std::max_element(scores.end() - static_cast<std::ptrdiff_t>(k), scores.end()));
     return true;
 }
+
+void WinResult::Rearm() {
+    if (winResultFail) winResultFail->isRestartPush = winResultFail->isLobbyPush = false;
+    if (winResultSuccess) winResultSuccess->isPush = false;
+}

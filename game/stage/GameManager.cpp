@@ -9,6 +9,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/GameData/GameData.h"
 #include "game/GameData/StaticData.h"
 #include "game/foundation/AudioManager.h"
@@ -93,6 +95,8 @@ void GameManager::Init() {
     if (std::optional<int> forced = StageLaunch::ForcedStage()) {
         stageNum = *forced;
         stageNumber = stageNum >= StaticData::stageOffSet ? stageNum : 0;
+        if (const int level = StageLaunch::GameLevelReaching(stageNum); user.gameLevel < level)
+            profile->SetLevelUpGameLevel(level);
     }
 
     data->LoadStage(stageNum);
@@ -157,6 +161,10 @@ void GameManager::UpdateReady() {
     ui->CountDown(readyCount);
     ui->TrackingTarget();
     if (!engine::Input::pointerDown()) return;
+    // A press on a button (the pause button) is the button's; the run waits for a press elsewhere.
+    if (engine::GameObject* pressed = engine::EventSystem::pressedObject();
+        pressed && pressed->GetComponent<engine::Button>())
+        return;
     curState = State::Game;
     ui->SetReadyUpPanelGameState();
     ui->GoShot();

@@ -5,6 +5,7 @@
 #include "engine/platform/RunReport.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameData/GameData.h"
+#include "game/GameData/StaticData.h"
 #include "game/foundation/AudioManager.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
@@ -74,6 +75,12 @@ bool StageLaunch::EnsureStartUp() {
 
 std::optional<int> StageLaunch::ForcedStage() {
     return engine::LaunchOptions::current().stage;
+}
+
+int StageLaunch::GameLevelReaching(int stage) {
+    if (stage >= StaticData::stageOffSet) return 2;
+    if (stage == StaticData::tutorialStage2) return 1;
+    return 0;
 }
 
 void StageLaunch::RegisterReport() {

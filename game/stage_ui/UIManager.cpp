@@ -28,6 +28,7 @@
 #include "game/stage_ui/GameUpPanel.h"
 #include "game/stage_ui/GameWinOption.h"
 #include "game/stage_ui/HudParts.h"
+#include "game/stage_ui/StageGoal.h"
 #include "game/stage_ui/TargetGuideManager.h"
 #include "game/stage_ui/TargetMark.h"
 #include "game/stage_ui/TurialWindow.h"
@@ -39,6 +40,7 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>&) {}
 
 namespace {
 constexpr float kGoShotTime = 1.5f;
+constexpr int kTapToStart = 56;
 
 // Immediate scene loads, with the game's own line for a scene this build does not have.
 void LoadNow(const std::string& sceneName) {
@@ -79,8 +81,6 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
     turialWindow = root->GetComponentInChildren<TurialWindow>(true);
 
     GameData* data = GameData::Instance();
-    const int level = UserInfoManager::Instance()->userInfo().gameLevel;
-    const DataGameLevelRow* levelRow = data->dataGameLevel.FindID(level + 1);
     // The banner, "go", stage number and count-down are the root's own children.
     auto child = [root](const char* name) {
         engine::GameObject* found = root->Find(name);
@@ -90,8 +90,9 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
     if (engine::GameObject* ready = child("ReadyImage")) {
         readyScale = ready->GetComponent<Tweener::Tween>();
         if (auto* text = HudParts::Get<engine::Text>(ready, "Text"))
-            text->SetText(" <color=#ff0000>" + std::to_string(levelRow ? levelRow->TargetCount() : 0) +
-                          "</color> " + data->GetNationLanguage(1));
+            text->SetText(StageGoal::ReadyText(data->stageInfo.targetType));
+        if (auto* tap = HudParts::Get<engine::Text>(ready, "TapText"))
+            tap->SetText(data->GetNationLanguage(kTapToStart));
         newStage = HudParts::Get<engine::Image>(ready, "newImage");
     }
     goScale.clear();

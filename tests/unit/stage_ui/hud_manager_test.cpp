@@ -41,10 +41,15 @@ TEST_F(HudManagerTest, InitBuildsTheReadyScreen) {
                     ->GetComponent<ControllPad>();
     ASSERT_NE(pad, nullptr);
 
+    TargetManager* targets = TargetManager::Instance();
+    targets->curTargetType = TargetType::RandomNormal;
+    targets->targetAmountNum = 10;
     ui->Init(true, 1);
-    // Level 2 plays game-level row 3, whose goal is 10 boxes; text 1 follows.
+    // The target manager's goal, then text 1 of the random boxes; the prompt from the text table.
     EXPECT_EQ(TextOf("ReadyImage/Text"), " <color=#ff0000>10</color> boxes to collect!");
+    EXPECT_EQ(TextOf("ReadyImage/TapText"), "Tap to start");
     EXPECT_EQ(TextOf("Stage"), "60001");
+    EXPECT_FALSE(Shown("Stage")) << "no stage number in the corner";
     EXPECT_FALSE(Shown("CountDown"));
     EXPECT_FALSE(Shown("Window")) << "the pause window starts closed";
     EXPECT_TRUE(pad->gameObject()->activeSelf());
@@ -64,6 +69,37 @@ TEST_F(HudManagerTest, InitBuildsTheReadyScreen) {
 
     ui->Init(false, 0);
     EXPECT_FALSE(pad->gameObject()->activeSelf());
+}
+
+// Every kind of stage says its own goal on the ready banner, in both languages.
+TEST_F(HudManagerTest, ReadyBannerStatesTheStagesOwnGoal) {
+    const struct {
+        TargetType type;
+        int goal;
+        const char* english;
+        const char* korean;
+    } cases[] = {
+        {TargetType::AreaBase, 2, "areas to reach in time!", "곳의 구역에 시간 안에 도착해요!"},
+        {TargetType::Food, 5, "fish to carry to the bucket!", "마리의 생선을 양동이에 날라요!"},
+        {TargetType::GarheringCat, 3, "cats to free from their boxes!",
+         "마리의 고양이를 상자에서 꺼내 줘요!"},
+        {TargetType::Fight, 2, "rival cats to win over!", "마리의 라이벌 고양이를 이겨요!"},
+        {TargetType::AreaBoss1, 3, "areas to reach with a boss area among them!",
+         "곳의 구역에 도착해요! 보스 구역도 있어요"},
+        {TargetType::RandomNormal, 99, "boxes to collect!", "개의 상자를 모아 주세요!"},
+    };
+    for (const auto& c : cases) {
+        for (const char* lang : {"en", "ko"}) {
+            SCOPED_TRACE(std::string(c.english) + " " + lang);
+            engine::Platform::SetLanguage(lang);
+            UserInfoManager::Instance()->Init();  // the profile takes the language as it loads
+            Stage(1, c.type, 60);
+            TargetManager::Instance()->targetAmountNum = c.goal;
+            ui->Init(false, 0);
+            EXPECT_EQ(TextOf("ReadyImage/Text"), " <color=#ff0000>" + std::to_string(c.goal) + "</color> " +
+                                                     (lang == std::string("en") ? c.english : c.korean));
+        }
+    }
 }
 
 // The ready state passes its count, which stays 0; the text counts 1 to 3, then "GO", then goes.

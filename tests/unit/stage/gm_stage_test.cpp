@@ -127,8 +127,9 @@ TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
     ASSERT_EQ(gm->state(), GameManager::State::Game);
     EXPECT_EQ(UserInfoManager::Instance()->userInfo().gameCount, 1);
 
-    // Up from row 3: rows 4 to 10 are inside the limits, row 11 is past them. The tutorial box
-    // across row 5 pauses the run once; closing its window carries on.
+    // Up from row 1: rows 2 to 10 are inside the limits, row 11 is past them, so a new player
+    // has nine tics before the first turn. The tutorial box across row 3 pauses the run once;
+    // closing its window carries on.
     bool tutorial = false;
     for (int i = 0; i < 24 * 10; ++i) {
         if (gm->state() == GameManager::State::Tutorial) {
@@ -142,7 +143,7 @@ TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
     EXPECT_TRUE(tutorial);
     EXPECT_EQ(gm->state(), GameManager::State::GameOver);
     EXPECT_EQ(gm->lastDyingType, DyingType::EdgeHit);
-    EXPECT_EQ(gm->ticCount, 7);
+    EXPECT_EQ(gm->ticCount, 9);
     EXPECT_EQ(UserInfoManager::Instance()->userInfo().edgeDieCount, 1);
     EXPECT_LT(gm->curStageTime, 120);
     ASSERT_TRUE(gm->cameraManager);

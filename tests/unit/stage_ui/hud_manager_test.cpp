@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/profile/EventManager.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
@@ -146,6 +147,33 @@ TEST_F(HudManagerTest, PauseButtonOpensOnlyInPlayAndCloseResumes) {
     Press("BtnResume");
     EXPECT_TRUE(Shown("Window"));
     EXPECT_EQ(gm->state(), GameManager::State::GameOver);
+}
+
+// In the ready state a press on the pause button is the button's: it neither pauses nor starts
+// the run, which a press anywhere else does.
+TEST_F(HudManagerTest, ReadyStartsOnAPressOffTheButtons) {
+    Stage(60001, TargetType::RandomNormal, 120);
+    ui->Init(false, 0);
+    engine::FrameLoop::StepFrames(120);  // the curtain opens
+    const auto pauseAt = engine::EventSystem::ScreenPointOf("Canvas/InGameUI/GameUpPanel/BtnOption");
+    ASSERT_TRUE(pauseAt.has_value());
+    const struct {
+        const char* where;
+        engine::Vector2 at;
+        GameManager::State after;
+    } cases[] = {{"the pause button", *pauseAt, GameManager::State::Ready},
+                 {"the field", {540, 600}, GameManager::State::Game}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        gm->curState = GameManager::State::Ready;
+        engine::Input::SetPointer(true, c.at);
+        engine::FrameLoop::StepFrames(1);
+        gm->Update();
+        engine::Input::SetPointer(false, c.at);
+        engine::FrameLoop::StepFrames(1);
+        EXPECT_EQ(gm->state(), c.after);
+        EXPECT_FALSE(Shown("Window"));
+    }
 }
 
 // Escape on the desktop pauses and resumes; Android leaves the back key to the stage.

@@ -349,7 +349,7 @@ std::function<void()> GameManager::WhenRefused(std::function<void()> openCurtain
     return [self, openCurtain = std::move(openCurtain)] {
         if (!self) return;
         openCurtain();
-        if (self->uIManager) self->uIManager->SceneChangeRefused();
+        UIManager::Instance()->SceneChangeRefused();
     };
 }
 

@@ -244,6 +244,7 @@ void UIManager::OpenWinOption() {
 
 void UIManager::SceneChangeRefused() {
     if (winResult) winResult->Rearm();
+    if (winOption) winOption->isLobbyPush = false;
 }
 
 void UIManager::SceneReset() {

@@ -176,6 +176,35 @@ TEST_F(HudManagerTest, ReadyStartsOnAPressOffTheButtons) {
     }
 }
 
+// What a player looks for in the pause window: the music and sound switches, kept in the profile,
+// and the way to the lobby, which works again when the lobby cannot be loaded.
+TEST_F(HudManagerTest, PauseWindowSwitchesMusicAndSoundAndLeadsToTheLobby) {
+    Stage(60001, TargetType::RandomNormal, 120);
+    ui->Init(false, 0);
+    gm->curState = GameManager::State::Game;
+    Press("BtnOption");
+    ASSERT_TRUE(Shown("Window"));
+    const UserInfo& user = UserInfoManager::Instance()->userInfo();
+    ASSERT_TRUE(user.musicOnOff && user.soundOnOff);
+    for (const char* sw : {"WinOption/Window/Panel/BtnMusic", "WinOption/Window/Panel/BtnSound"}) {
+        SCOPED_TRACE(sw);
+        const std::string off = std::string(sw) + "/Off";
+        EXPECT_FALSE(Shown(off.c_str()));
+        Press(sw);
+        EXPECT_EQ(user.musicOnOff, std::string(sw).find("Music") == std::string::npos);
+        EXPECT_TRUE(Shown(off.c_str()));
+        Press(sw);
+        EXPECT_TRUE(user.musicOnOff && user.soundOnOff);
+        EXPECT_FALSE(Shown(off.c_str()));
+    }
+    engine::Log::Capture log;
+    Press("WinOption/Window/Panel/BtnLobby");
+    EXPECT_TRUE(ui->winOption->isLobbyPush);
+    engine::FrameLoop::StepFrames(90);
+    EXPECT_TRUE(log.Contains("Can't Find Lobby"));
+    EXPECT_FALSE(ui->winOption->isLobbyPush) << "the button works again";
+}
+
 // Escape on the desktop pauses and resumes; Android leaves the back key to the stage.
 TEST_F(HudManagerTest, BackKeyTogglesThePauseExceptOnAndroid) {
     Stage(60001, TargetType::RandomNormal, 120);

@@ -11,6 +11,7 @@
 #include "game/ads/ADManager.h"
 #include "game/ads/AnalyticsManager.h"
 #include "game/foundation/ConditionType.h"
+#include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/HudParts.h"
@@ -183,6 +184,15 @@ void WinResult::OpenWinFail() {
     Show();
     if (winResultFail) winResultFail->OpenWindows(std::move(list), archiveCat);
     profile->AddTodayScore(s);
+    ShowRecords();
+}
+
+void WinResult::ShowRecords() {
+    // The top panel stays in view behind the window: its bests show what was just recorded.
+    EventManager* events = EventManager::Instance();
+    events->UpdateHighScore();
+    events->UpdateTodayHighScore();
+    events->UpdateStageHighScore();
 }
 
 void WinResult::OpenWinSuccess(int rewardID) {
@@ -193,6 +203,7 @@ void WinResult::OpenWinSuccess(int rewardID) {
 void WinResult::OpenWinClear(int no) {
     Show();
     if (winResultSuccess) winResultSuccess->OpenClearWin(no);
+    ShowRecords();
 }
 
 void WinResult::CloseWinFail() {

@@ -48,4 +48,5 @@ public:
 private:
     void SetLabels();
     void Show();
+    void ShowRecords();
 };

@@ -235,7 +235,14 @@ TEST_F(HudManagerTest, GoShotPlaysTheBannerAndStopsTheGoTweensAfterAMoment) {
     ASSERT_FALSE(ui->goScale.empty());
     ui->GoShot();
     EXPECT_TRUE(ui->readyScale->isPlay());
-    engine::FrameLoop::StepFrames(30);
+    // "GO!" grows only once the banner has shrunk away, so the two never overlap.
+    engine::Transform* banner = HudParts::Find(ui->gameObject(), "ReadyImage")->transform();
+    engine::Transform* go = HudParts::Find(ui->gameObject(), "GoImage")->transform();
+    for (int frame = 0; frame < 30; ++frame) {
+        engine::FrameLoop::StepFrames(1);
+        if (std::fabs(banner->localScale().x) > 0.02f)
+            EXPECT_EQ(go->localScale().x, 0.0f) << "frame " << frame;
+    }
     EXPECT_TRUE(Shown("GoImage"));
     EXPECT_GT(HudParts::Find(ui->gameObject(), "GoImage")->transform()->localScale().x, 0.5f);
     engine::FrameLoop::StepFrames(62);

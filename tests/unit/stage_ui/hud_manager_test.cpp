@@ -240,8 +240,9 @@ TEST_F(HudManagerTest, GoShotPlaysTheBannerAndStopsTheGoTweensAfterAMoment) {
     engine::Transform* go = HudParts::Find(ui->gameObject(), "GoImage")->transform();
     for (int frame = 0; frame < 30; ++frame) {
         engine::FrameLoop::StepFrames(1);
-        if (std::fabs(banner->localScale().x) > 0.02f)
+        if (std::fabs(banner->localScale().x) > 0.02f) {
             EXPECT_EQ(go->localScale().x, 0.0f) << "frame " << frame;
+        }
     }
     EXPECT_TRUE(Shown("GoImage"));
     EXPECT_GT(HudParts::Find(ui->gameObject(), "GoImage")->transform()->localScale().x, 0.5f);

@@ -85,8 +85,7 @@ TEST_F(HudManagerTest, ReadyBannerStatesTheStagesOwnGoal) {
         {TargetType::GarheringCat, 3, "cats to free from their boxes!",
          "마리의 고양이를 상자에서 꺼내 줘요!"},
         {TargetType::Fight, 2, "rival cats to win over!", "마리의 라이벌 고양이를 이겨요!"},
-        {TargetType::AreaBoss1, 3, "areas to reach with a boss area among them!",
-         "곳의 구역에 도착해요! 보스 구역도 있어요"},
+        {TargetType::AreaBoss1, 1, "boss area to reach in time!", "곳의 보스 구역에 시간 안에 도착해요!"},
         {TargetType::RandomNormal, 99, "boxes to collect!", "개의 상자를 모아 주세요!"},
     };
     for (const auto& c : cases) {

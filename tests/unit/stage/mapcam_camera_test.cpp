@@ -193,10 +193,10 @@ TEST_F(CameraManagerTest, EdgeCollidersFrameTheViewInTheStagePlane) {
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast({{6.5f, 8.5f, 0}, {1, 0, 0}}, hit));
     EXPECT_EQ(hit.collider, cam->colliders[3].get());
-    EXPECT_NEAR(hit.point.x, 6.5f + w - 0.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, 6.5f + w, 1e-4f);  // on the edge itself, so a mark hugs the border
     ASSERT_TRUE(engine::Physics::Raycast({{6.5f, 8.5f, 0}, {0, 1, 0}}, hit));
     EXPECT_EQ(hit.collider, cam->colliders[0].get());
-    EXPECT_NEAR(hit.point.y, 8.5f + h - 2.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 8.5f + h - 2, 1e-4f);
 }
 
 }  // namespace

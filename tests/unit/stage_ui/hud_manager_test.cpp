@@ -319,8 +319,8 @@ TEST_F(HudManagerTest, TrackingPutsOffScreenMarksAtTheViewEdgeAndHidesTheRest) {
     ui->TrackingTarget();
     EXPECT_TRUE(marks[0]->gameObject()->activeSelf());
     EXPECT_FALSE(marks[1]->gameObject()->activeSelf());
-    // The line to the target leaves the view through the right edge collider's inner face.
-    const Vector3 edge = view->WorldToScreenPoint({6.5f + cam->width - 0.5f, 8.5f, 0});
+    // The line to the target leaves the view through the right edge collider, whose inner face is the edge.
+    const Vector3 edge = view->WorldToScreenPoint({6.5f + cam->width, 8.5f, 0});
     Vector2 at = screenOf(marks[0]);
     EXPECT_NEAR(at.x, edge.x, 1.0f);
     EXPECT_NEAR(at.y, edge.y, 1.0f);

@@ -88,6 +88,8 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
         return found;
     };
     if (engine::GameObject* ready = child("ReadyImage")) {
+        // Authored hidden, so an empty banner never shows while the stage waits for its cats.
+        ready->SetActive(true);
         readyScale = ready->GetComponent<Tweener::Tween>();
         if (auto* text = HudParts::Get<engine::Text>(ready, "Text"))
             text->SetText(StageGoal::ReadyText(data->stageInfo.targetType));

@@ -15,7 +15,8 @@ case "${1:-}" in
     shift
     scripts/install-deps.sh
     configure Release
-    cmake --build build -j "$jobs"
+    # The game alone (with its tables and baked art); the tests and benchmarks wait for ./run.sh test.
+    cmake --build build -j "$jobs" --target purrade
     exec build/purrade "$@"
     ;;
   test)

@@ -20,8 +20,9 @@ def cat_name(i):
     return "Navi" if i == 0 else f"Navi{i + 1}"
 
 
-def write(template, name, folder):
+def write(template, name, folder, number=0):
     text = (HERE / "templates" / template).read_text(encoding="utf-8").replace("{name}", name)
+    text = text.replace("{n}", str(number))
     json.loads(text)  # a broken template must not spread to 200 files
     out = RESOURCES / folder / f"{name}.prefab.json"
     out.parent.mkdir(parents=True, exist_ok=True)
@@ -33,7 +34,7 @@ def main():
         write("LobbyCat.prefab.json", cat_name(i), "Cat/Lobby/Prefab")
         write("StageCat.prefab.json", cat_name(i), "Cat/InGame/Prefab/TailCat")
     for i in range(1, BALLOONS + 1):
-        write("Balloon.prefab.json", f"Balloon{i}", "Cat/InGame/Prefab/TailCat")
+        write("Balloon.prefab.json", f"Balloon{i}", "Cat/InGame/Prefab/TailCat", i)
 
 
 if __name__ == "__main__":

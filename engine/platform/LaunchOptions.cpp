@@ -32,6 +32,13 @@ void LaunchOptions::Apply(LaunchOptions options) {
     const LaunchOptions& o = Current();
     if (!o.dataDir.empty()) Platform::SetDataPath(o.dataDir);
     if (!o.lang.empty()) Platform::SetLanguage(o.lang);
+    // The window's game keeps its log in the data folder and prints errors only; headless runs
+    // print every line, for the tests that read them.
+    if (!o.headless && !o.verbose) {
+        Log::SetEchoInfo(false);
+        if (!Log::SetFile(Platform::dataPath() + "/purrade.log"))
+            Log::Error("Can't open the log file in " + Platform::dataPath());
+    }
     std::uint32_t seed =
         o.seed ? *o.seed
                : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -18,13 +18,14 @@ struct LaunchOptions {
     bool fullscreen = false;
     std::string dataDir;
     std::optional<std::uint32_t> seed;
-    std::string lang;    // "ko" or "en"; "" for the system's
-    std::string report;  // JSON summary at exit
+    std::string lang;      // "ko" or "en"; "" for the system's
+    std::string report;    // JSON summary at exit
+    bool verbose = false;  // the window's game prints its plain log lines too
 
     static const LaunchOptions& current();
     // Makes these the current options and hands their settings to the platform services: data
-    // folder, language, and the random seed (from the clock when none is given, logged so the run
-    // can be replayed).
+    // folder, language, the log (a file in the data folder for a window without --verbose), and the random
+    // seed (from the clock when none is given, logged so the run can be replayed).
     static void Apply(LaunchOptions options);
 };
 

@@ -1,11 +1,18 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 
 namespace {
 bool gEcho = true;
+bool gEchoInfo = true;
+std::ofstream& File() {
+    static std::ofstream file;
+    return file;
+}
 int gErrors = 0;
 Log::Capture* gCapture = nullptr;
 }  // namespace
@@ -19,6 +26,19 @@ void Log::Error(std::string_view text) {
 void Log::SetEcho(bool echo) {
     gEcho = echo;
 }
+void Log::SetEchoInfo(bool echo) {
+    gEchoInfo = echo;
+}
+bool Log::SetFile(const std::string& path) {
+    std::ofstream& file = File();
+    if (file.is_open()) file.close();
+    if (path.empty()) return true;
+    std::error_code ec;
+    if (auto folder = std::filesystem::path(path).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder, ec);
+    file.open(path, std::ios::out | std::ios::app);
+    return file.is_open();
+}
 int Log::errorCount() {
     return gErrors;
 }
@@ -29,7 +49,11 @@ void Log::ResetCounters() {
 void Log::Write(bool error, std::string_view text) {
     if (error) ++gErrors;
     for (Capture* c = gCapture; c; c = c->outer_) c->lines_.push_back({error, std::string(text)});
-    if (gEcho) {
+    if (std::ofstream& file = File(); file.is_open()) {
+        file << (error ? "error: " : "") << text << '\n';
+        file.flush();
+    }
+    if (gEcho && (error || gEchoInfo)) {
         FILE* out = error ? stderr : stdout;
         std::fwrite(text.data(), 1, text.size(), out);
         std::fputc('\n', out);

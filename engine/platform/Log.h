@@ -19,6 +19,10 @@ public:
     static void Error(std::string_view text);
 
     static void SetEcho(bool echo);
+    // Whether plain lines are echoed too (errors always are, while echo is on).
+    static void SetEchoInfo(bool echo);
+    // Also appends every line to this file ("" stops); false when it cannot be opened.
+    static bool SetFile(const std::string& path);
     static int errorCount();  // error lines since start-up (or the last ResetCounters)
     static void ResetCounters();
 

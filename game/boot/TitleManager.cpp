@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/Tweener/TweenUIAlpha.h"
+#include "game/Tweener/TweenUITextAlpha.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/Fade.h"
 #include "game/foundation/FadeCatFoot.h"
@@ -27,6 +28,8 @@ constexpr int kLastTip = 65;
 // The scene changer waits a second before it looks for the scene; a little after that a refused
 // change is known.
 constexpr float kRefusedAfter = 1.2f;
+constexpr int kTapToStart = 56;
+constexpr int kSubtitle = 75;
 
 template <class T>
 engine::Ref<T> Part(engine::GameObject* root, const char* path) {
@@ -74,7 +77,18 @@ void TitleManager::Start() {
     FadeScenema::Instance()->Init(true);
     if (btn) btn->SetInteractable(false);
     AudioManager::Instance()->PlayOneShot("LobbyMusic", Channel::Music);
-    if (!halted_) ShowTip();
+    if (!halted_) {
+        ShowTip();
+        // The prompt and the subtitle in the player's language.
+        if (auto* press = gameObject()->Find("btnPress/PressText")) {
+            pressTween = press->GetComponent<Tweener::TweenUITextAlpha>();
+            if (auto* text = press->GetComponent<engine::Text>())
+                text->SetText(data->GetNationLanguage(kTapToStart));
+        }
+        if (auto* sub = gameObject()->Find("SubTitle"))
+            if (auto* text = sub->GetComponent<engine::Text>())
+                text->SetText(data->GetNationLanguage(kSubtitle));
+    }
 }
 
 void TitleManager::Update() {
@@ -99,6 +113,7 @@ void TitleManager::ShowTip() {
 void TitleManager::IsDoneLoad() {
     if (btn) btn->SetInteractable(true);
     if (tweenBtnPress) tweenBtnPress->Play();
+    if (pressTween) pressTween->Play();
     if (gageBg) gageBg->gameObject()->SetActive(false);
 }
 

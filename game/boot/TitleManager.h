@@ -13,7 +13,8 @@ class Text;
 }  // namespace engine
 namespace Tweener {
 class TweenUIAlpha;
-}
+class TweenUITextAlpha;
+}  // namespace Tweener
 
 // The title scene: loads the cat templates behind a gauge with rotating tips, then waits for a
 // press that takes a new player into the first stage and a returning one to the lobby.
@@ -32,6 +33,7 @@ public:
     bool isPush = false;
     bool isLoading = false;
     engine::Ref<Tweener::TweenUIAlpha> tweenBtnPress;
+    engine::Ref<Tweener::TweenUITextAlpha> pressTween;  // the prompt's words blink with it
     engine::Ref<engine::Image> gageBg;
     engine::Ref<engine::Image> gage;
     engine::Ref<engine::Text> gageText;

@@ -1,5 +1,7 @@
 #include "game/foundation/SceneChanger.h"
 
+#include <utility>
+
 #include "engine/platform/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 
@@ -11,8 +13,12 @@ using engine::SceneManager;
 namespace Wait = engine::Wait;
 
 void SceneChanger::ChangeScene(const std::string& sceneName) {
+    ChangeScene(sceneName, {});
+}
+
+void SceneChanger::ChangeScene(const std::string& sceneName, std::function<void()> onRefused) {
     SceneChanger* changer = Instance();
-    changer->StartRoutine(changer->LoadLevel(sceneName));
+    changer->StartRoutine(changer->LoadLevel(sceneName, std::move(onRefused)));
 }
 
 void SceneChanger::GoTitleScene() {
@@ -36,11 +42,12 @@ void SceneChanger::Init() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
-engine::Routine SceneChanger::LoadLevel(std::string sceneName) {
+engine::Routine SceneChanger::LoadLevel(std::string sceneName, std::function<void()> onRefused) {
     co_await Wait::Seconds(1.0f);
     // A scene this build does not have: the game's own line, and the current scene stays.
     if (!SceneManager::CanLoad(sceneName)) {
         engine::Log::Error("Can't Find " + sceneName);
+        if (onRefused) onRefused();
         co_return;
     }
     // Our own handle: a later call overwrites async, and each routine must finish its own load.
@@ -51,4 +58,5 @@ engine::Routine SceneChanger::LoadLevel(std::string sceneName) {
     while (!load.failed() && load.progress() < 0.9f) co_await Wait::NextFrame();
     if (!load.failed()) load.allowActivation();
     async = AsyncOperation();
+    if (load.failed() && onRefused) onRefused();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -12,6 +13,9 @@ public:
     // Starts the loading routine on the singleton and returns at once. Nothing stops a second call
     // while a load runs: each runs its own routine.
     static void ChangeScene(const std::string& sceneName);
+    // The same; onRefused runs when the scene cannot be loaded, so that the scene being left can
+    // open its curtain again and let its buttons work.
+    static void ChangeScene(const std::string& sceneName, std::function<void()> onRefused);
 
     // Developer buttons.
     static void GoTitleScene();
@@ -26,5 +30,5 @@ public:
     engine::AsyncOperation async;
 
 private:
-    engine::Routine LoadLevel(std::string sceneName);
+    engine::Routine LoadLevel(std::string sceneName, std::function<void()> onRefused);
 };

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/GameData/GameData.h"
 #include "game/stage/CatManager.h"
 #include "game/stage/MapManager.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr float kDepth = -10;
 // A full glide takes 0.4 s.
 constexpr float kGlideRate = 2.5f;
+// The top panel covers this much of the top of the view (250 of 1920 interface units).
+constexpr float kUnderPanel = 1.7f;
 }  // namespace
 
 engine::Vector2 CameraManager::HeadCenter() {
@@ -45,6 +48,8 @@ void CameraManager::Init() {
         engine::Log::Error("Can't Find Camera");
     }
 
+    // Framing the stage needs the view's size.
+    SetCameraPos();
     SetEdge();
     curState = State::Normal;
     initialized_ = true;
@@ -56,7 +61,24 @@ void CameraManager::SetCameraPos() {
     engine::Vector3 p = transform()->position();
     startPos = {p.x, p.y, kDepth};
     engine::Vector2 head = HeadCenter();
-    lastPos = {std::clamp(head.x, limitLeft, limitRight), std::clamp(head.y, limitDown, limitUp), kDepth};
+    const engine::Vector2 inBox{std::clamp(head.x, limitLeft, limitRight),
+                                std::clamp(head.y, limitDown, limitUp)};
+    const engine::Vector2 framed = FrameStage(inBox);
+    lastPos = {framed.x, framed.y, kDepth};
+}
+
+engine::Vector2 CameraManager::FrameStage(engine::Vector2 centre) const {
+    // The box suits a larger map than a stage may have; inside it the view keeps to the stage's
+    // ground so that no empty band shows beside or above the map; the top of the view lies under
+    // the top panel. A stage narrower than the view is centred.
+    const StageInfo& info = GameData::Instance()->stageInfo;
+    const engine::Vector2 lo = info.limitLeftDown, hi = info.limitRightUp;
+    if (height <= 0 || hi.x <= lo.x || hi.y <= lo.y) return centre;
+    auto fit = [](float v, float from, float to) {
+        return from <= to ? std::clamp(v, from, to) : (from + to) / 2;
+    };
+    return {fit(centre.x, lo.x + width, hi.x - width),
+            fit(centre.y, lo.y + height, hi.y + kUnderPanel - height)};
 }
 
 void CameraManager::MovingCamera() {

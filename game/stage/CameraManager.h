@@ -39,6 +39,8 @@ public:
     void UpDownShakeing();
     // Restarts the glide from where the camera is toward the head, kept inside the box.
     void SetCameraPos();
+    // A point of the box moved so that the view stays on the stage's ground.
+    engine::Vector2 FrameStage(engine::Vector2 centre) const;
     void MovingCamera();
 
     static void Describe(engine::TypeBuilder<CameraManager>& t);

@@ -71,7 +71,12 @@ void Cat::Init(int catId, engine::Vector2 startCoord, Direction firstDir, int ca
     aniCurve = animationCurve;
     isLeftWalk = true;
 
-    tween_Position = root->GetComponentInChildren<Tweener::TweenPosition>(true);
+    // The body's own tween moves the animator's object; the head's arrow, placed before this, has
+    // a position tween of its own that must not be taken for it.
+    tween_Position = nullptr;
+    for (engine::GameObject* g = aniObj; g && !tween_Position; g = g == root ? nullptr : g->parent())
+        tween_Position = g->GetComponent<Tweener::TweenPosition>();
+    if (!tween_Position) tween_Position = root->GetComponentInChildren<Tweener::TweenPosition>(true);
     twMeetTarget = aniObj->GetComponent<Tweener::TweenScale>();
     if (tween_Position) {
         engine::Transform* t = tween_Position->transform();

@@ -1,12 +1,16 @@
 #include "game/stage/GameManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/GameData/GameData.h"
 #include "game/GameData/StaticData.h"
 #include "game/foundation/AudioManager.h"
@@ -97,6 +101,8 @@ void GameManager::Init() {
     if (std::optional<int> forced = StageLaunch::ForcedStage()) {
         stageNum = *forced;
         stageNumber = stageNum >= StaticData::stageOffSet ? stageNum : 0;
+        if (const int level = StageLaunch::GameLevelReaching(stageNum); user.gameLevel < level)
+            profile->SetLevelUpGameLevel(level);
     }
 
     data->LoadStage(stageNum);
@@ -173,6 +179,10 @@ void GameManager::UpdateReady() {
         ui->TrackingTarget();
     }
     if (!engine::Input::pointerDown()) return;
+    // A press on a button (the pause button) is the button's; the run waits for a press elsewhere.
+    if (engine::GameObject* pressed = engine::EventSystem::pressedObject();
+        pressed && pressed->GetComponent<engine::Button>())
+        return;
     curState = State::Game;
     if (ui) {
         ui->SetReadyUpPanelGameState();
@@ -237,7 +247,10 @@ engine::Vector2 GameManager::HeadRaisedCenter() const {
 }
 
 void GameManager::MeetTarget(TargetType targetType) {
-    if (curState != State::Game) return;
+    // The target manager has already counted and hidden the target, so a run that is only held
+    // (a pause or a help window opened in the same frame) must take the meeting too, or the
+    // stage could never be cleared.
+    if (curState != State::Game && curState != State::Pause && curState != State::Tutorial) return;
     EventManager::Instance()->UpdateTargetAmount();
     CatManager* cats = CatManager::Of(*gameObject());
     TargetManager* targets = TargetManager::Of(*gameObject());
@@ -361,25 +374,34 @@ void GameManager::OffTutorial() {
     curState = State::Game;
 }
 
+std::function<void()> GameManager::WhenRefused(std::function<void()> openCurtain) {
+    engine::Ref<GameManager> self(this);
+    return [self, openCurtain = std::move(openCurtain)] {
+        if (!self) return;
+        openCurtain();
+        UIManager::Instance()->SceneChangeRefused();
+    };
+}
+
 void GameManager::ChangeSceneLobby() {
     FadeCatFoot* fade = FadeCatFoot::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("Lobby");
+    SceneChanger::ChangeScene("Lobby", WhenRefused([] { FadeCatFoot::Instance()->OpenFade(); }));
 }
 
 void GameManager::RestartGame() {
     FadeCatFoot* fade = FadeCatFoot::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("InGame");
+    SceneChanger::ChangeScene("InGame", WhenRefused([] { FadeCatFoot::Instance()->OpenFade(); }));
 }
 
 void GameManager::ChangeSceneCatGacha() {
     FadeCar* fade = FadeCar::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("CatGacha");
+    SceneChanger::ChangeScene("CatGacha", WhenRefused([] { FadeCar::Instance()->OpenFade(); }));
 }
 
 void GameManager::ChangeSceneCatGachaArchive(int) {
@@ -390,7 +412,7 @@ void GameManager::FourCutScene() {
     FadeScenema* fade = FadeScenema::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("4Cut");
+    SceneChanger::ChangeScene("4Cut", WhenRefused([] { FadeScenema::Instance()->OpenFade(); }));
 }
 
 void GameManager::NewStageExpend() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -113,6 +115,9 @@ private:
     void UpdateGame();
     // The head's tile centre raised to its level, where the bursts play.
     engine::Vector2 HeadRaisedCenter() const;
+    // What a refused scene change does: the curtain opens again and the result windows take
+    // presses again, so the player is never left behind a closed curtain.
+    std::function<void()> WhenRefused(std::function<void()> openCurtain);
 
     // A run started straight in this scene loads the cat templates first.
     bool waitingForCats_ = false;

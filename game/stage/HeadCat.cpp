@@ -36,7 +36,11 @@ void HeadCat::Init(int catId, engine::Vector2 startCoord, Direction firstDir, in
     engine::GameObject* holder = gameObject()->Find("Cat");
     if (auto* arrow = engine::Resources::Load<engine::Prefab>("Effect/Arrow/Arrow"); arrow && holder) {
         objArrow = engine::Instantiate(arrow, holder)->GetComponent<HeadCatArrow>();
-        if (objArrow) objArrow->Init();
+        if (objArrow) {
+            objArrow->Init();
+            // Beside the head from the start, pointing the way it will go.
+            objArrow->SetDirection(firstDir);
+        }
     }
     Cat::Init(catId, startCoord, firstDir, catLineNo, animationCurve);
     catTran = holder;

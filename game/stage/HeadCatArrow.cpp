@@ -7,6 +7,10 @@
 
 REGISTER_COMPONENT(HeadCatArrow, "HeadCatArrow")
 
+namespace {
+constexpr float kClearOfFace = 0.55f;
+}
+
 void HeadCatArrow::Describe(engine::TypeBuilder<HeadCatArrow>&) {}
 
 void HeadCatArrow::Init() {
@@ -35,7 +39,11 @@ void HeadCatArrow::SetDirection(Direction direction) {
             return;
     }
     transform()->SetLocalEulerAngles({0, 0, angle});
-    if (twPos) twPos->_toPosition = end;
+    // The slide starts clear of the head's face and ends beside it, on the tile ahead.
+    if (twPos) {
+        twPos->_fromPosition = end * kClearOfFace;
+        twPos->_toPosition = end;
+    }
     if (twArrow) twArrow->Play();
     if (twPos) twPos->Play();
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/RunReport.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameData/StaticData.h"
 #include "game/stage/AutoPlayer.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/TargetManager.h"
@@ -60,6 +61,12 @@ void StageLaunch::AttachAutoPlayer() {
 
 std::optional<int> StageLaunch::ForcedStage() {
     return engine::LaunchOptions::current().stage;
+}
+
+int StageLaunch::GameLevelReaching(int stage) {
+    if (stage >= StaticData::stageOffSet) return 2;
+    if (stage == StaticData::tutorialStage2) return 1;
+    return 0;
 }
 
 void StageLaunch::RegisterReport() {

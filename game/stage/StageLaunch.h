@@ -12,6 +12,11 @@ public:
     static void AttachAutoPlayer();
     // The stage --stage asks for, when given.
     static std::optional<int> ForcedStage();
+    // The tutorial level at which the normal way through the game reaches a stage: 1 for the
+    // second tutorial stage, 2 for a random stage, else 0. A forced stage raises a lower profile to
+    // it, so that a random stage started on a new profile counts the random mode's boxes and its
+    // clear is no lesson's.
+    static int GameLevelReaching(int stage);
     // Adds the stage's state, cause of game over, score, targets met and tics to the run report
     // (once per run).
     static void RegisterReport();

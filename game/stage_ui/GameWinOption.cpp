@@ -2,7 +2,11 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/AudioManager.h"
 #include "game/stage/GameManager.h"
+#include "game/stage_ui/BtnAudioSwitch.h"
+#include "game/stage_ui/HudParts.h"
 
 REGISTER_COMPONENT(GameWinOption, "GameWinOption");
 
@@ -12,6 +16,15 @@ void GameWinOption::Describe(engine::TypeBuilder<GameWinOption>& t) {
 
 void GameWinOption::Init(std::function<void()> openAct, std::function<void()> closeAct) {
     WinOption::Init();
+    isLobbyPush = false;
+    for (BtnAudioSwitch* sw : gameObject()->GetComponentsInChildren<BtnAudioSwitch>(true)) sw->Init();
+    if (auto* lobby = HudParts::Get<engine::Button>(gameObject(), "BtnLobby"); lobby && !lobbyHooked_) {
+        lobbyHooked_ = true;
+        engine::Ref<GameWinOption> self(this);
+        lobby->onClick().AddListener([self] {
+            if (self) self->PushBtnLobby();
+        });
+    }
     if (openAct) OpenAction.push_back(std::move(openAct));
     if (closeAct) CloseAction.push_back(std::move(closeAct));
 }
@@ -28,6 +41,13 @@ void GameWinOption::CloseWindow() {
     if (!gm || gm->state() != GameManager::State::Pause) return;
     WinOption::CloseWindow();
     for (auto& act : CloseAction) act();
+}
+
+void GameWinOption::PushBtnLobby() {
+    if (isLobbyPush) return;
+    isLobbyPush = true;
+    AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
+    GameManager::Instance()->ChangeSceneLobby();
 }
 
 void GameWinOption::Update() {

@@ -36,8 +36,18 @@ void Hide(const engine::Ref<engine::Button>& button) {
     if (button) button->gameObject()->SetActive(false);
 }
 
+// Shown but not yet pressable (its disabled tint), so the player sees where the way on will be.
+void Wait(const engine::Ref<engine::Button>& button) {
+    if (!button) return;
+    button->SetInteractable(false);
+    button->gameObject()->SetActive(true);
+}
+
 void Show(const engine::Ref<engine::Button>& button, const engine::Ref<Tweener::Tween>& tween) {
-    if (button) button->gameObject()->SetActive(true);
+    if (button) {
+        button->SetInteractable(true);
+        button->gameObject()->SetActive(true);
+    }
     if (tween) tween->Play();
 }
 
@@ -98,10 +108,12 @@ void TurialWindow::OpenWindow(int winNo) {
     if (winNo == 1 && window1_) {
         window1_->SetActive(true);
         if (win1) win1->Play();
+        Wait(btnClose1);
         Invoke([this] { ActiveBtnClose1(); }, kButtonDelay, "ActiveBtnClose1");
     } else if (winNo == 2 && window2_) {
         window2_->SetActive(true);
         if (win2) win2->Play();
+        Wait(btnNext2);
         Invoke([this] { ActiveBtnNext2(); }, kButtonDelay, "ActiveBtnNext2");
     }
 }
@@ -119,6 +131,16 @@ void TurialWindow::NextPage() {
         Hide(btnNext2);
     }
     Invoke([this] { ActiveBtnClose2(); }, kButtonDelay, "ActiveBtnClose2");
+    if (btnNextTw2) {
+        // Where the next button was, once it has shrunk away.
+        Invoke(
+            [this] {
+                if (btnClose2 && !btnClose2->gameObject()->activeSelf()) Wait(btnClose2);
+            },
+            btnNextTw2->_duration, "WaitBtnClose2");
+    } else {
+        Wait(btnClose2);
+    }
     if (doOneHelpTw) doOneHelpTw->PlayBack();
     if (dontTwo_) dontTwo_->SetActive(true);
     if (dontTwoHelpTw) dontTwoHelpTw->Play();

@@ -29,6 +29,7 @@
 #include "game/stage_ui/GameUpPanel.h"
 #include "game/stage_ui/GameWinOption.h"
 #include "game/stage_ui/HudParts.h"
+#include "game/stage_ui/StageGoal.h"
 #include "game/stage_ui/StagePopUps.h"
 #include "game/stage_ui/TargetGuideManager.h"
 #include "game/stage_ui/TargetMark.h"
@@ -41,6 +42,7 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>&) {}
 
 namespace {
 constexpr float kGoShotTime = 1.5f;
+constexpr int kTapToStart = 56;
 
 // Immediate scene loads, with the game's own line for a scene this build does not have.
 void LoadNow(const std::string& sceneName) {
@@ -99,8 +101,6 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
     turialWindow = root->GetComponentInChildren<TurialWindow>(true);
 
     GameData* data = GameData::Instance();
-    const int level = UserInfoManager::Instance()->userInfo().gameLevel;
-    const DataGameLevelRow* levelRow = data->dataGameLevel.FindID(level + 1);
     // The banner, "go", stage number and count-down are the root's own children.
     auto child = [root](const char* name) {
         engine::GameObject* found = root->Find(name);
@@ -108,10 +108,13 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
         return found;
     };
     if (engine::GameObject* ready = child("ReadyImage")) {
+        // Authored hidden, so an empty banner never shows while the stage waits for its cats.
+        ready->SetActive(true);
         readyScale = ready->GetComponent<Tweener::Tween>();
         if (auto* text = HudParts::Get<engine::Text>(ready, "Text"))
-            text->SetText(" <color=#ff0000>" + std::to_string(levelRow ? levelRow->TargetCount() : 0) +
-                          "</color> " + data->GetNationLanguage(1));
+            text->SetText(StageGoal::ReadyText(data->stageInfo.targetType));
+        if (auto* tap = HudParts::Get<engine::Text>(ready, "TapText"))
+            tap->SetText(data->GetNationLanguage(kTapToStart));
         newStage = HudParts::Get<engine::Image>(ready, "newImage");
     }
     goScale.clear();
@@ -321,6 +324,11 @@ void UIManager::OpenTutorialWindow(int levelNo) {
 
 void UIManager::OpenWinOption() {
     if (winOption) winOption->OpenWindow();
+}
+
+void UIManager::SceneChangeRefused() {
+    if (winResult) winResult->Rearm();
+    if (winOption) winOption->isLobbyPush = false;
 }
 
 void UIManager::SceneReset() {

@@ -14,27 +14,13 @@
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/TargetManager.h"
 #include "game/stage_ui/HudParts.h"
+#include "game/stage_ui/StageGoal.h"
 
 REGISTER_COMPONENT(UpPanelTarget, "UpPanelTarget");
 
 void UpPanelTarget::Describe(engine::TypeBuilder<UpPanelTarget>&) {}
 
 namespace {
-const char* IconNameFor(TargetType type) {
-    switch (type) {
-        case TargetType::Food:
-            return "fish_icon_02";
-        case TargetType::AreaBoss1:
-            return "FlagIcon_02";
-        case TargetType::AreaBase:
-        case TargetType::GarheringCat:
-        case TargetType::Fight:
-            return "FlagIcon_00";
-        default:
-            return nullptr;
-    }
-}
-
 void ShowStar(const engine::Ref<engine::Image>& star) {
     if (star) star->gameObject()->SetActive(true);
 }
@@ -66,7 +52,7 @@ void UpPanelTarget::Init(TargetType type) {
     if (todayBest) todayBest->SetText(data->GetNationLanguage(54));
     if (stageBest) stageBest->SetText(data->GetNationLanguage(55));
 
-    if (const char* icon = IconNameFor(type); icon && targetIcon && data->iconTarget)
+    if (const char* icon = StageGoal::IconName(type); icon && targetIcon && data->iconTarget)
         if (engine::Sprite* sprite = data->iconTarget->GetSprite(icon)) targetIcon->SetSprite(sprite);
 
     if (targetText) targetText->SetText("0");
@@ -80,10 +66,9 @@ int UpPanelTarget::CurrentTargetCount() {
 }
 
 std::string UpPanelTarget::TargetCountText() {
-    const int level = UserInfoManager::Instance()->userInfo().gameLevel;
-    const DataGameLevelRow* row = GameData::Instance()->dataGameLevel.FindID(level + 1);
-    const int goal = row ? row->TargetCount() : 0;
-    return std::to_string(CurrentTargetCount()) + " / " + std::to_string(goal);
+    // The goal is the stage's own: its areas, cat boxes or enemies, or the level's count of boxes
+    // and fish.
+    return std::to_string(CurrentTargetCount()) + " / " + std::to_string(StageGoal::Count());
 }
 
 void UpPanelTarget::InGameState() {

@@ -11,6 +11,7 @@
 #include "game/ads/ADManager.h"
 #include "game/ads/AnalyticsManager.h"
 #include "game/foundation/ConditionType.h"
+#include "game/profile/EventManager.h"
 #include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/GameManager.h"
@@ -186,6 +187,15 @@ void WinResult::OpenWinFail() {
     Show();
     if (winResultFail) winResultFail->OpenWindows(std::move(list), archiveCat);
     profile->AddTodayScore(s);
+    ShowRecords();
+}
+
+void WinResult::ShowRecords() {
+    // The top panel stays in view behind the window: its bests show what was just recorded.
+    EventManager* events = EventManager::Instance();
+    events->UpdateHighScore();
+    events->UpdateTodayHighScore();
+    events->UpdateStageHighScore();
 }
 
 void WinResult::OpenWinSuccess(int rewardID) {
@@ -196,6 +206,7 @@ void WinResult::OpenWinSuccess(int rewardID) {
 void WinResult::OpenWinClear(int no) {
     Show();
     if (winResultSuccess) winResultSuccess->OpenClearWin(no);
+    ShowRecords();
 }
 
 void WinResult::CloseWinFail() {
@@ -217,4 +228,9 @@ bool WinResult::CheckPlayCount(int& playScore) {
     const size_t k = n <= 5 ? 3 : n <= 10 ? 5 : 10;
     playScore = std::max(0, *std::max_element(scores.end() - static_cast<std::ptrdiff_t>(k), scores.end()));
     return true;
+}
+
+void WinResult::Rearm() {
+    if (winResultFail) winResultFail->isRestartPush = winResultFail->isLobbyPush = false;
+    if (winResultSuccess) winResultSuccess->isPush = false;
 }

@@ -36,6 +36,8 @@ public:
     void OpenWinClear(int no);
     void CloseWinFail();
     void CloseWinSuccess();
+    // The scene change a button asked for was refused: its buttons take presses again.
+    void Rearm();
 
     // The best of today's latest runs when there have been at least four, for the "lately"
     // message.
@@ -46,4 +48,5 @@ public:
 private:
     void SetLabels();
     void Show();
+    void ShowRecords();
 };

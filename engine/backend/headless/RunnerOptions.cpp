@@ -51,6 +51,8 @@ RunnerOptions::Result RunnerOptions::Parse(const std::vector<std::string>& args)
                 o.autoplay = true;
             else if (isSwitch("--fullscreen"))
                 o.fullscreen = true;
+            else if (isSwitch("--verbose"))
+                o.verbose = true;
             else if (isSwitch("--help") || isSwitch("-h"))
                 r.help = true;
             else if (flag.rfind("-", 0) == 0)
@@ -110,6 +112,7 @@ std::string RunnerOptions::Usage() {
            "  --seed N            seed of the random source, to replay a run\n"
            "  --lang ko|en        language instead of the system's\n"
            "  --report FILE       JSON summary at exit\n"
+           "  --verbose           with a window: print every log line, not only errors\n"
            "  --help              this text\n";
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <tuple>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "game/GameData/GameData.h"
 #include "game/Tweener/TweenUIAlpha.h"
 #include "game/Tweener/TweenUIPosition.h"
+#include "game/Tweener/TweenUITextAlpha.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/AdNetworkManager.h"
 #include "game/boot/LogoManager.h"
@@ -269,6 +272,32 @@ TEST_F(TitleScenes, GaugeFillsWithTheTemplatesAndTheButtonGoesLiveOnlyAfterTheLa
     EXPECT_TRUE(title->btn->IsInteractable());
     EXPECT_TRUE(title->tweenBtnPress->isPlay());
     EXPECT_FALSE(title->gageBg->gameObject()->activeSelf());
+}
+
+// The prompt and the subtitle come from the text table in the player's language, and the prompt
+// blinks with its button once loading is over.
+TEST_F(TitleScenes, PromptAndSubtitleFollowTheLanguage) {
+    Stub("InGame");
+    for (const auto& [lang, press, subtitle] :
+         {std::tuple{"en", "Tap to start", "The cat train parade"},
+          std::tuple{"ko", "화면을 터치해서 시작해요", "고양이 기차 퍼레이드"}}) {
+        SCOPED_TRACE(lang);
+        Platform::SetLanguage(lang);
+        TitleManager* title = StartTitle(0);
+        ASSERT_NE(title, nullptr);
+        auto text = [title](const char* path) {
+            GameObject* g = title->gameObject()->Find(path);
+            auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
+            return t ? t->text() : std::string("<missing>");
+        };
+        EXPECT_EQ(text("btnPress/PressText"), press);
+        EXPECT_EQ(text("SubTitle"), subtitle);
+        ASSERT_TRUE(title->pressTween);
+        EXPECT_FALSE(title->pressTween->isPlay());
+        ASSERT_TRUE(LoadToTheEnd(title));
+        EXPECT_TRUE(title->pressTween->isPlay());
+    }
+    Platform::SetLanguage("");
 }
 
 TEST_F(TitleScenes, OnlyTheFirstPressAfterLoadingCounts) {

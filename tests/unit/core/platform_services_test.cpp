@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "engine/core/World.h"
@@ -85,6 +90,33 @@ TEST_F(PlatformTest, DeviceServicesAndTheirReset) {
     EXPECT_EQ(Platform::platform(), PlatformKind::Desktop);
     EXPECT_EQ(Platform::screenWidth(), 1080);
     EXPECT_FALSE(Platform::quitRequested());
+}
+
+// The window's game keeps its log in a file: every line, errors marked, in a folder made for it,
+// and the file left alone once logging to it stops; stdout then carries errors only.
+TEST_F(PlatformTest, LogLinesGoToTheFileAndOnlyErrorsToTheTerminal) {
+    const std::string folder = ::testing::TempDir() + "/purrade-log-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    const std::string path = folder + "/new/purrade.log";
+    ASSERT_TRUE(Log::SetFile(path));
+    Log::SetEchoInfo(false);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    Log::Info("plain line");
+    Log::Error("bad line");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    Log::SetEchoInfo(true);
+    ASSERT_TRUE(Log::SetFile(""));
+    Log::Info("after the file");
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "bad line\n");
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), "plain line\nerror: bad line\n");
+    EXPECT_FALSE(Log::SetFile(folder + "/new/purrade.log/inside")) << "a path under a file cannot open";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

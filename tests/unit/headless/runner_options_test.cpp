@@ -12,13 +12,14 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(RunnerOptions, GoodCommandLines) {
-    auto all = RunnerOptions::Parse(
-        {"--headless", "--scene", "InGame",     "--stage",      "60001",    "--frames",     "0",
-         "--script",   "s.json",  "--autoplay", "--screenshot", "shot.png", "--fullscreen", "--data-dir",
-         "/tmp/d",     "--seed",  "4294967295", "--lang",       "ko",       "--report",     "r.json"});
+    auto all = RunnerOptions::Parse({"--headless",   "--scene",    "InGame",       "--stage",    "60001",
+                                     "--frames",     "0",          "--script",     "s.json",     "--autoplay",
+                                     "--screenshot", "shot.png",   "--fullscreen", "--data-dir", "/tmp/d",
+                                     "--seed",       "4294967295", "--lang",       "ko",         "--report",
+                                     "r.json",       "--verbose"});
     ASSERT_EQ(all.error, "");
     const LaunchOptions& o = all.options;
-    EXPECT_TRUE(o.headless && o.autoplay && o.fullscreen);
+    EXPECT_TRUE(o.headless && o.autoplay && o.fullscreen && o.verbose);
     EXPECT_FALSE(all.help);
     EXPECT_EQ(o.scene, "InGame");
     EXPECT_EQ(o.stage, 60001);

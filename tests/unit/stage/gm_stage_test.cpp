@@ -17,16 +17,25 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/AudioManager.h"
+#include "game/foundation/FadeCar.h"
+#include "game/foundation/FadeCatFoot.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/MapManager.h"
+#include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
+#include "game/stage_ui/GameWinOption.h"
 #include "game/stage_ui/UIManager.h"
+#include "game/stage_ui/WinResult.h"
+#include "game/stage_ui/WinResultFail.h"
+#include "game/stage_ui/WinResultSuccess.h"
 #include "tests/unit/stage/SceneManagers.h"
 
 namespace {
@@ -139,8 +148,9 @@ TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
     ASSERT_EQ(gm->state(), GameManager::State::Game);
     EXPECT_EQ(UserInfoManager::Instance()->userInfo().gameCount, 1);
 
-    // Up from row 3: rows 4 to 10 are inside the limits, row 11 is past them. The tutorial box
-    // across row 5 pauses the run once; closing its window carries on.
+    // Up from row 1: rows 2 to 10 are inside the limits, row 11 is past them, so a new player
+    // has nine tics before the first turn. The tutorial box across row 3 pauses the run once;
+    // closing its window carries on.
     bool tutorial = false;
     for (int i = 0; i < 24 * 10; ++i) {
         if (gm->state() == GameManager::State::Tutorial) {
@@ -154,7 +164,7 @@ TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
     EXPECT_TRUE(tutorial);
     EXPECT_EQ(gm->state(), GameManager::State::GameOver);
     EXPECT_EQ(gm->lastDyingType, DyingType::EdgeHit);
-    EXPECT_EQ(gm->ticCount, 7);
+    EXPECT_EQ(gm->ticCount, 9);
     EXPECT_EQ(UserInfoManager::Instance()->userInfo().edgeDieCount, 1);
     EXPECT_LT(gm->curStageTime, 120);
     ASSERT_TRUE(gm->cameraManager);
@@ -169,12 +179,11 @@ TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
-// The cat-box story stage played to its clear: a box at a time, each adding a tail cat, and the
-// last one adding none and clearing at the next tic.
-TEST_F(ShippedStageTest, CatBoxStageClearsAtTheTicAfterTheLastBox) {
+// The story stage of cat boxes (3) from the scene file, started by the first press.
+GameManager* StartCatBoxStage() {
     GameData* data = GameData::Instance();
     data->Init();
-    ASSERT_FALSE(data->loadFailed()) << data->loadError();
+    if (data->loadFailed()) return nullptr;
     UserInfoManager* profile = UserInfoManager::Instance();
     profile->Init();
     profile->NextStage();
@@ -182,42 +191,54 @@ TEST_F(ShippedStageTest, CatBoxStageClearsAtTheTicAfterTheLastBox) {
     AudioManager::Instance()->Init();
     data->LoadCats();
     for (int i = 0; i < 600 && data->isGameCatLoading; ++i) engine::FrameLoop::StepFrames(1);
-    ASSERT_FALSE(data->isGameCatLoading);
     data->gameMode = GameMode::PracticMode;
-
-    engine::Log::Capture log;
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
+    if (!engine::SceneManager::LoadSceneNow("InGame")) return nullptr;
     engine::FrameLoop::StepFrames(2);
     GameManager* gm = engine::FindObjectOfType<GameManager>();
-    ASSERT_NE(gm, nullptr);
-    ASSERT_EQ(gm->stageNum, 3);
-    ASSERT_EQ(gm->state(), GameManager::State::Ready);
+    if (!gm || gm->stageNum != 3 || gm->state() != GameManager::State::Ready) {
+        ADD_FAILURE() << "stage " << (gm ? gm->stageNum : -1) << " state " << (gm ? int(gm->state()) : -1);
+        return nullptr;
+    }
     engine::Input::SetPointer(true, {540, 960});
     engine::FrameLoop::StepFrames(1);
     engine::Input::SetPointer(false, {540, 960});
-    ASSERT_EQ(gm->state(), GameManager::State::Game);
+    return gm->state() == GameManager::State::Game ? gm : nullptr;
+}
 
-    // Steer along x first, then y, toward the box still to be met.
-    const std::vector<engine::Vector2> boxes = data->stageInfo.targetPoss;
+// Steers along x first, then y, toward the box still to be met.
+void SteerToNextBox() {
+    const std::vector<engine::Vector2>& boxes = GameData::Instance()->stageInfo.targetPoss;
+    const int met = TargetManager::Instance()->targetCount;
+    if (met >= static_cast<int>(boxes.size())) return;
+    CatManager* cats = CatManager::Instance();
+    const engine::Vector2 head = cats->GetCoordHeadCatCur();
+    const engine::Vector2 goal = MapManager::Instance()->GetTileCenter(boxes[static_cast<size_t>(met)]);
+    if (goal.x > head.x + 0.5f)
+        cats->InputDir(Direction::Right);
+    else if (goal.x < head.x - 0.5f)
+        cats->InputDir(Direction::Left);
+    else if (goal.y > head.y + 0.5f)
+        cats->InputDir(Direction::Up);
+    else if (goal.y < head.y - 0.5f)
+        cats->InputDir(Direction::Down);
+}
+
+// The cat-box story stage played to its clear: a box at a time, each adding a tail cat, and the
+// last one adding none and clearing at the next tic.
+TEST_F(ShippedStageTest, CatBoxStageClearsAtTheTicAfterTheLastBox) {
+    engine::Log::Capture log;
+    GameManager* gm = StartCatBoxStage();
+    ASSERT_NE(gm, nullptr);
+    UserInfoManager* profile = UserInfoManager::Instance();
+
+    const std::vector<engine::Vector2> boxes = GameData::Instance()->stageInfo.targetPoss;
     CatManager* cats = CatManager::Instance();
     TargetManager* targets = TargetManager::Instance();
     std::vector<size_t> trainAtMeet;
     int ticsAtLastMeet = -1;
     for (int frame = 0; frame < 60 * 60 && gm->state() == GameManager::State::Game; ++frame) {
         const int met = targets->targetCount;
-        if (met < static_cast<int>(boxes.size())) {
-            const engine::Vector2 head = cats->GetCoordHeadCatCur();
-            const engine::Vector2 goal =
-                SceneManagerOf<MapManager>()->GetTileCenter(boxes[static_cast<size_t>(met)]);
-            if (goal.x > head.x + 0.5f)
-                cats->InputDir(Direction::Right);
-            else if (goal.x < head.x - 0.5f)
-                cats->InputDir(Direction::Left);
-            else if (goal.y > head.y + 0.5f)
-                cats->InputDir(Direction::Up);
-            else if (goal.y < head.y - 0.5f)
-                cats->InputDir(Direction::Down);
-        }
+        SteerToNextBox();
         engine::FrameLoop::StepFrames(1);
         if (targets->targetCount != met) {
             trainAtMeet.push_back(cats->catsList.size());
@@ -234,6 +255,115 @@ TEST_F(ShippedStageTest, CatBoxStageClearsAtTheTicAfterTheLastBox) {
     EXPECT_EQ(trainAtMeet[1], trainAtMeet[0] + 1);
     EXPECT_EQ(profile->userInfo().clearStage, 3);
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+// The pause button (or the back key) pressed in any frame around the head meeting the first box:
+// the meeting is never lost, so after resuming the train has its new cat and the next box shows.
+TEST_F(ShippedStageTest, APauseAroundAMeetingNeverLosesTheTarget) {
+    // A reference run finds the frame in which the first box is met.
+    int meetFrame = -1;
+    {
+        GameManager* gm = StartCatBoxStage();
+        ASSERT_NE(gm, nullptr);
+        for (int frame = 0; frame < 60 * 60 && meetFrame < 0; ++frame) {
+            SteerToNextBox();
+            engine::FrameLoop::StepFrames(1);
+            if (TargetManager::Instance()->targetCount == 1) meetFrame = frame;
+        }
+        ASSERT_GE(meetFrame, 0);
+    }
+    for (int offset = -3; offset <= 2; ++offset) {
+        for (bool backKey : {false, true}) {
+            SCOPED_TRACE("pause at " + std::to_string(offset) +
+                         (backKey ? " by the back key" : " by the button"));
+            engine::World::Reset();
+            engine::Platform::SetDataPath(
+                (folder_ / ("case" + std::to_string(offset) + (backKey ? "b" : "p"))).string());
+            GameManager* gm = StartCatBoxStage();
+            ASSERT_NE(gm, nullptr);
+            UIManager* ui = engine::FindObjectOfType<UIManager>();
+            ASSERT_NE(ui, nullptr);
+            for (int frame = 0; frame < meetFrame + offset; ++frame) {
+                SteerToNextBox();
+                engine::FrameLoop::StepFrames(1);
+            }
+            if (backKey) {
+                engine::Input::SetBack(true);
+                engine::FrameLoop::StepFrames(1);
+                engine::Input::SetBack(false);
+            } else {
+                ui->OpenWinOption();
+                engine::FrameLoop::StepFrames(1);
+            }
+            ASSERT_EQ(gm->state(), GameManager::State::Pause);
+            engine::FrameLoop::StepFrames(30);
+            ASSERT_TRUE(ui->winOption);
+            ui->winOption->CloseWindow();
+            ASSERT_EQ(gm->state(), GameManager::State::Game);
+            for (int frame = 0; frame < 120 && TargetManager::Instance()->targetCount < 1; ++frame) {
+                SteerToNextBox();
+                engine::FrameLoop::StepFrames(1);
+            }
+            TargetManager* targets = TargetManager::Instance();
+            ASSERT_EQ(targets->targetCount, 1);
+            EXPECT_EQ(CatManager::Instance()->catsList.size(), 2u);
+            ASSERT_GT(targets->targetList.size(), 1u);
+            EXPECT_TRUE(targets->targetList[1]->gameObject()->activeSelf());
+        }
+    }
+}
+
+// A scene this build cannot load never leaves the player behind a closed curtain: the curtain
+// opens again and the result windows' buttons take presses again.
+TEST_F(ShippedStageTest, ARefusedSceneChangeOpensTheCurtainAgain) {
+    engine::Log::SetEcho(false);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
+    GameManager* gm = nullptr;
+    for (int i = 0; i < 600 && !(gm && gm->state() == GameManager::State::Ready); ++i) {
+        engine::FrameLoop::StepFrames(1);
+        gm = engine::FindObjectOfType<GameManager>();
+    }
+    ASSERT_TRUE(gm && gm->state() == GameManager::State::Ready);
+    UIManager* ui = engine::FindObjectOfType<UIManager>();
+    ASSERT_TRUE(ui && ui->winResult && ui->winResult->winResultSuccess && ui->winResult->winResultFail);
+    WinResultSuccess* success = ui->winResult->winResultSuccess.get();
+    WinResultFail* fail = ui->winResult->winResultFail.get();
+    auto open = [](const std::vector<Tweener::TweenUIPosition*>& tweens) {
+        for (Tweener::TweenUIPosition* t : tweens)
+            if (!t->isPlay() && dynamic_cast<engine::RectTransform*>(t->transform())->anchoredPosition() !=
+                                    t->_fromPosition.xy())
+                return false;
+        return !tweens.empty();
+    };
+    auto pawTweens = [] {
+        return FadeCatFoot::Instance()->gameObject()->GetComponentsInChildren<Tweener::TweenUIPosition>(true);
+    };
+
+    // The first tutorial's clear: its button heads for the gacha behind the car curtain.
+    ui->PopInfinityClear(0);
+    ASSERT_TRUE(success->btnCut && success->btnCut->gameObject()->activeSelf());
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        engine::Log::Capture log;
+        success->btnCut->onClick().Invoke();
+        EXPECT_TRUE(success->isPush);
+        engine::FrameLoop::StepFrames(150);
+        EXPECT_TRUE(log.Contains("Can't Find CatGacha"));
+        EXPECT_TRUE(open({FadeCar::Instance()->twRoad(), FadeCar::Instance()->twCar()}));
+        EXPECT_FALSE(success->isPush);
+    }
+    ui->winResult->CloseWinSuccess();
+
+    // The failure window's lobby button, behind the paws.
+    ui->PopGameOver();
+    ASSERT_TRUE(fail->btnLobby);
+    engine::Log::Capture log;
+    fail->btnLobby->onClick().Invoke();
+    EXPECT_TRUE(fail->isLobbyPush);
+    engine::FrameLoop::StepFrames(150);
+    EXPECT_TRUE(log.Contains("Can't Find Lobby"));
+    EXPECT_TRUE(open(pawTweens()));
+    EXPECT_FALSE(fail->isLobbyPush);
 }
 
 }  // namespace

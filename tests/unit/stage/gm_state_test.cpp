@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -170,15 +171,20 @@ TEST_F(GameManagerTest, TutorialWindowHoldsTheStageUntilClosed) {
     EXPECT_EQ(gm->ticCount, 2);
 }
 
-TEST_F(GameManagerTest, MeetTargetActsOnlyDuringPlay) {
+// A run held by a pause or a help window still takes a meeting: the target is already counted.
+TEST_F(GameManagerTest, MeetTargetActsWhileARunIsPlayedOrHeld) {
+    using S = GameManager::State;
     int shown = 0;
     EventManager::Instance()->DisplayTargetAmount.Subscribe(this, [&] { ++shown; });
-    gm->curState = GameManager::State::Ready;
-    gm->MeetTarget(TargetType::Fight);
-    EXPECT_EQ(shown, 0);
-    gm->curState = GameManager::State::Game;
-    gm->MeetTarget(TargetType::Fight);
-    EXPECT_EQ(shown, 1);
+    for (auto [state, takes] :
+         {std::pair{S::Ready, false}, std::pair{S::Game, true}, std::pair{S::Pause, true},
+          std::pair{S::Tutorial, true}, std::pair{S::GameOver, false}, std::pair{S::GameClear, false}}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        const int before = shown;
+        gm->curState = state;
+        gm->MeetTarget(TargetType::Fight);
+        EXPECT_EQ(shown - before, takes ? 1 : 0);
+    }
 }
 
 TEST_F(GameManagerTest, ClearComesAtTheNextTicAndAdvancesOnlyStoryStages) {

@@ -10,6 +10,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/FrameLoop.h"
+#include "game/GameData/GameData.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
 #include "game/stage/HeadCat.h"
@@ -89,6 +90,23 @@ TEST_F(CameraManagerTest, JumpsOntoTheHeadThenClosesOnTheBoxWithoutPassingIt) {
     EXPECT_EQ(cam->curState, CameraManager::State::Normal);
 }
 
+// On a stage smaller than the box the view keeps to the ground: never past the stage's sides,
+// and its top just under the top panel, whichever tile the head is on.
+TEST_F(CameraManagerTest, KeepsTheViewOnTheStagesGround) {
+    StageInfo& info = GameData::Instance()->stageInfo;
+    info.limitLeftDown = {0, 0};
+    info.limitRightUp = {11, 11};
+    for (Vector2 at : {Vector2{1.5f, 2.5f}, Vector2{10.5f, 10.5f}, Vector2{5.5f, 5.5f}}) {
+        SCOPED_TRACE(at.x);
+        Start(at);
+        const float w = cam->width, h = cam->height;
+        EXPECT_GE(cam->lastPos.x - w, -1e-4f);
+        EXPECT_LE(cam->lastPos.x + w, 11 + 1e-4f);
+        EXPECT_GE(cam->lastPos.y - h, -0.2f) << "the stage's bottom row shows";
+        EXPECT_NEAR(cam->lastPos.y + h, 11 + 1.7f, 0.2f) << "no band between the top panel and the map";
+    }
+}
+
 TEST_F(CameraManagerTest, RestsWithinOneUnitAndCatchesUpBeyondIt) {
     Start({6.5f, 8.5f});
     Frames(30);
@@ -158,8 +176,9 @@ TEST_F(CameraManagerTest, ShakesSettleWhereTheyStartedAndStopTheFollowing) {
 
 TEST_F(CameraManagerTest, EdgeCollidersFrameTheViewInTheStagePlane) {
     Start({6.5f, 8.5f});
-    EXPECT_FLOAT_EQ(cam->height, 7.5f);
-    EXPECT_FLOAT_EQ(cam->width, 7.5f * 0.5625f);
+    const float size = cam->GetComponent<engine::Camera>()->orthographicSize();
+    EXPECT_FLOAT_EQ(cam->height, size);
+    EXPECT_FLOAT_EQ(cam->width, size * 0.5625f);
     ASSERT_GE(cam->colliders.size(), 4u);
     const float h = cam->height, w = cam->width;
     const struct {
@@ -177,10 +196,10 @@ TEST_F(CameraManagerTest, EdgeCollidersFrameTheViewInTheStagePlane) {
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast({{6.5f, 8.5f, 0}, {1, 0, 0}}, hit));
     EXPECT_EQ(hit.collider, cam->colliders[3].get());
-    EXPECT_NEAR(hit.point.x, 6.5f + w - 0.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, 6.5f + w, 1e-4f);  // on the edge itself, so a mark hugs the border
     ASSERT_TRUE(engine::Physics::Raycast({{6.5f, 8.5f, 0}, {0, 1, 0}}, hit));
     EXPECT_EQ(hit.collider, cam->colliders[0].get());
-    EXPECT_NEAR(hit.point.y, 8.5f + h - 2.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 8.5f + h - 2, 1e-4f);
 }
 
 }  // namespace

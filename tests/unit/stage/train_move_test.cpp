@@ -1,4 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
@@ -177,6 +183,34 @@ TEST_F(TrainMove, InputRulesWithinOneTic) {
         const float z = head->objArrow->transform()->localEulerAngles().z;
         EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), c.arrowAngle, 1e-3);
     }
+}
+
+// The arrow stands beside the head from the start and on every turn: its slide starts clear of
+// the face and ends on the tile ahead, where a target (drawn on a later layer) shows over it.
+TEST_F(TrainMove, ArrowStaysBesideTheHeadAndUnderTargets) {
+    HeadCat* head = Start({7.5f, 5.5f}, Direction::Up);
+    ASSERT_TRUE(head->objArrow && head->objArrow->twPos);
+    for (auto [dir, end] :
+         {std::pair{Direction::Up, Vector2{0, 1}}, std::pair{Direction::Left, Vector2{-1, 0}},
+          std::pair{Direction::Down, Vector2{0, -1}}}) {
+        SCOPED_TRACE(static_cast<int>(dir));
+        if (dir != Direction::Up) cats->InputDir(dir);
+        const engine::Vector3 from = head->objArrow->twPos->_fromPosition;
+        EXPECT_GE(Vector2(from.x, from.y).Magnitude(), 0.5f) << "the slide starts clear of the face";
+        for (int i = 0; i < 30; ++i) engine::FrameLoop::StepFrames(1);
+        const engine::Vector3 at = head->objArrow->transform()->localPosition();
+        EXPECT_NEAR(at.x, end.x, 1e-4f);
+        EXPECT_NEAR(at.y, end.y, 1e-4f);
+    }
+    // The shipped arrow draws below the targets' layer, so a target on the tile ahead shows.
+    std::ifstream file(std::string(PURRADE_RESOURCES_DIR) + "/Effect/Arrow/Arrow.prefab.json");
+    const nlohmann::json arrow = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_FALSE(arrow.is_discarded());
+    std::string layer;
+    for (const auto& c : arrow["components"])
+        if (c["type"] == "SpriteRenderer") layer = c.value("sortingLayer", "");
+    const std::vector<std::string> layers = {"Default", "Floor", "High", "Target"};
+    EXPECT_NE(std::find(layers.begin(), layers.end() - 1, layer), layers.end() - 1) << layer;
 }
 
 }  // namespace

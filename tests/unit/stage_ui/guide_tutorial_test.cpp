@@ -134,9 +134,11 @@ TEST_F(TutorialTest, WindowOneClosesOnlyOnceItsButtonHasAppeared) {
     EXPECT_TRUE(win1->activeInHierarchy());
     EXPECT_FALSE(Part("window2")->activeSelf());
     Seconds(1);
-    Tap(close);  // where the button will be: nothing there yet to press
+    // The button shows from the start, but waits its two seconds before it can be pressed.
+    EXPECT_TRUE(close->activeInHierarchy());
+    EXPECT_FALSE(window->btnClose1->IsInteractable());
+    Tap(close);
     Seconds(0.8f);
-    EXPECT_FALSE(close->activeSelf());
     EXPECT_TRUE(win1->activeSelf());
     EXPECT_EQ(gm->state(), GameManager::State::Tutorial);
 
@@ -168,7 +170,10 @@ TEST_F(TutorialTest, WindowTwoStepsOnceThenCloses) {
     EXPECT_TRUE(win2->activeInHierarchy());
     EXPECT_FALSE(Part("window1")->activeSelf());
     Seconds(1.9f);
-    EXPECT_FALSE(next->activeSelf());
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_FALSE(window->btnNext2->IsInteractable());
+    Tap(next);
+    EXPECT_TRUE(steps->IsInState("Step1"));
     EXPECT_FALSE(close->activeSelf());
     Seconds(0.6f);
     ASSERT_TRUE(next->activeInHierarchy());
@@ -180,10 +185,13 @@ TEST_F(TutorialTest, WindowTwoStepsOnceThenCloses) {
     window->NextPage();  // a second press of a button on its way out
     Frames(2);
     EXPECT_FALSE(steps->GetTrigger("step"));  // no second step left pending
-    EXPECT_FALSE(close->activeSelf());
+    EXPECT_EQ(gm->state(), GameManager::State::Tutorial);
+    Seconds(0.5f);  // the next button has shrunk away; the close button waits in its place
+    EXPECT_TRUE(close->activeSelf());
+    Tap(close);
     EXPECT_EQ(gm->state(), GameManager::State::Tutorial);
 
-    Seconds(2.5f);
+    Seconds(2.0f);
     EXPECT_FALSE(next->activeSelf());
     EXPECT_LT(doOne->transform()->localScale().x, 0.01f);  // the first help has shrunk away
     ASSERT_TRUE(close->activeInHierarchy());

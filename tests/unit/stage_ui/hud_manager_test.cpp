@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/profile/EventManager.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
@@ -43,10 +44,15 @@ TEST_F(HudManagerTest, InitBuildsTheReadyScreen) {
                     ->GetComponent<ControllPad>();
     ASSERT_NE(pad, nullptr);
 
+    TargetManager* targets = TargetManager::Instance();
+    targets->curTargetType = TargetType::RandomNormal;
+    targets->targetAmountNum = 10;
     ui->Init(true, 1);
-    // Level 2 plays game-level row 3, whose goal is 10 boxes; text 1 follows.
+    // The target manager's goal, then text 1 of the random boxes; the prompt from the text table.
     EXPECT_EQ(TextOf("ReadyImage/Text"), " <color=#ff0000>10</color> boxes to collect!");
+    EXPECT_EQ(TextOf("ReadyImage/TapText"), "Tap to start");
     EXPECT_EQ(TextOf("Stage"), "60001");
+    EXPECT_FALSE(Shown("Stage")) << "no stage number in the corner";
     EXPECT_FALSE(Shown("CountDown"));
     EXPECT_FALSE(Shown("Window")) << "the pause window starts closed";
     EXPECT_TRUE(pad->gameObject()->activeSelf());
@@ -66,6 +72,36 @@ TEST_F(HudManagerTest, InitBuildsTheReadyScreen) {
 
     ui->Init(false, 0);
     EXPECT_FALSE(pad->gameObject()->activeSelf());
+}
+
+// Every kind of stage says its own goal on the ready banner, in both languages.
+TEST_F(HudManagerTest, ReadyBannerStatesTheStagesOwnGoal) {
+    const struct {
+        TargetType type;
+        int goal;
+        const char* english;
+        const char* korean;
+    } cases[] = {
+        {TargetType::AreaBase, 2, "areas to reach in time!", "곳의 구역에 시간 안에 도착해요!"},
+        {TargetType::Food, 5, "fish to carry to the bucket!", "마리의 생선을 양동이에 날라요!"},
+        {TargetType::GarheringCat, 3, "cats to free from their boxes!",
+         "마리의 고양이를 상자에서 꺼내 줘요!"},
+        {TargetType::Fight, 2, "rival cats to win over!", "마리의 라이벌 고양이를 이겨요!"},
+        {TargetType::AreaBoss1, 1, "boss area to reach in time!", "곳의 보스 구역에 시간 안에 도착해요!"},
+        {TargetType::RandomNormal, 99, "boxes to collect!", "개의 상자를 모아 주세요!"},
+    };
+    for (const auto& c : cases) {
+        for (const char* lang : {"en", "ko"}) {
+            SCOPED_TRACE(std::string(c.english) + " " + lang);
+            engine::Platform::SetLanguage(lang);
+            UserInfoManager::Instance()->Init();  // the profile takes the language as it loads
+            Stage(1, c.type, 60);
+            TargetManager::Instance()->targetAmountNum = c.goal;
+            ui->Init(false, 0);
+            EXPECT_EQ(TextOf("ReadyImage/Text"), " <color=#ff0000>" + std::to_string(c.goal) + "</color> " +
+                                                     (lang == std::string("en") ? c.english : c.korean));
+        }
+    }
 }
 
 // The ready state passes its count, which stays 0; the text counts 1 to 3, then "GO", then goes.
@@ -114,6 +150,62 @@ TEST_F(HudManagerTest, PauseButtonOpensOnlyInPlayAndCloseResumes) {
     EXPECT_EQ(gm->state(), GameManager::State::GameOver);
 }
 
+// In the ready state a press on the pause button is the button's: it neither pauses nor starts
+// the run, which a press anywhere else does.
+TEST_F(HudManagerTest, ReadyStartsOnAPressOffTheButtons) {
+    Stage(60001, TargetType::RandomNormal, 120);
+    ui->Init(false, 0);
+    engine::FrameLoop::StepFrames(120);  // the curtain opens
+    const auto pauseAt = engine::EventSystem::ScreenPointOf("Canvas/InGameUI/GameUpPanel/BtnOption");
+    ASSERT_TRUE(pauseAt.has_value());
+    const struct {
+        const char* where;
+        engine::Vector2 at;
+        GameManager::State after;
+    } cases[] = {{"the pause button", *pauseAt, GameManager::State::Ready},
+                 {"the field", {540, 600}, GameManager::State::Game}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        gm->curState = GameManager::State::Ready;
+        engine::Input::SetPointer(true, c.at);
+        engine::FrameLoop::StepFrames(1);
+        gm->Update();
+        engine::Input::SetPointer(false, c.at);
+        engine::FrameLoop::StepFrames(1);
+        EXPECT_EQ(gm->state(), c.after);
+        EXPECT_FALSE(Shown("Window"));
+    }
+}
+
+// What a player looks for in the pause window: the music and sound switches, kept in the profile,
+// and the way to the lobby, which works again when the lobby cannot be loaded.
+TEST_F(HudManagerTest, PauseWindowSwitchesMusicAndSoundAndLeadsToTheLobby) {
+    Stage(60001, TargetType::RandomNormal, 120);
+    ui->Init(false, 0);
+    gm->curState = GameManager::State::Game;
+    Press("BtnOption");
+    ASSERT_TRUE(Shown("Window"));
+    const UserInfo& user = UserInfoManager::Instance()->userInfo();
+    ASSERT_TRUE(user.musicOnOff && user.soundOnOff);
+    for (const char* sw : {"WinOption/Window/Panel/BtnMusic", "WinOption/Window/Panel/BtnSound"}) {
+        SCOPED_TRACE(sw);
+        const std::string off = std::string(sw) + "/Off";
+        EXPECT_FALSE(Shown(off.c_str()));
+        Press(sw);
+        EXPECT_EQ(user.musicOnOff, std::string(sw).find("Music") == std::string::npos);
+        EXPECT_TRUE(Shown(off.c_str()));
+        Press(sw);
+        EXPECT_TRUE(user.musicOnOff && user.soundOnOff);
+        EXPECT_FALSE(Shown(off.c_str()));
+    }
+    engine::Log::Capture log;
+    Press("WinOption/Window/Panel/BtnLobby");
+    EXPECT_TRUE(ui->winOption->isLobbyPush);
+    engine::FrameLoop::StepFrames(90);
+    EXPECT_TRUE(log.Contains("Can't Find Lobby"));
+    EXPECT_FALSE(ui->winOption->isLobbyPush) << "the button works again";
+}
+
 // Escape on the desktop pauses and resumes; Android leaves the back key to the stage.
 TEST_F(HudManagerTest, BackKeyTogglesThePauseExceptOnAndroid) {
     Stage(60001, TargetType::RandomNormal, 120);
@@ -144,7 +236,15 @@ TEST_F(HudManagerTest, GoShotPlaysTheBannerAndStopsTheGoTweensAfterAMoment) {
     ASSERT_FALSE(ui->goScale.empty());
     ui->GoShot();
     EXPECT_TRUE(ui->readyScale->isPlay());
-    engine::FrameLoop::StepFrames(30);
+    // "GO!" grows only once the banner has shrunk away, so the two never overlap.
+    engine::Transform* banner = HudParts::Find(ui->gameObject(), "ReadyImage")->transform();
+    engine::Transform* go = HudParts::Find(ui->gameObject(), "GoImage")->transform();
+    for (int frame = 0; frame < 30; ++frame) {
+        engine::FrameLoop::StepFrames(1);
+        if (std::fabs(banner->localScale().x) > 0.02f) {
+            EXPECT_EQ(go->localScale().x, 0.0f) << "frame " << frame;
+        }
+    }
     EXPECT_TRUE(Shown("GoImage"));
     EXPECT_GT(HudParts::Find(ui->gameObject(), "GoImage")->transform()->localScale().x, 0.5f);
     engine::FrameLoop::StepFrames(62);
@@ -222,8 +322,8 @@ TEST_F(HudManagerTest, TrackingPutsOffScreenMarksAtTheViewEdgeAndHidesTheRest) {
     ui->TrackingTarget();
     EXPECT_TRUE(marks[0]->gameObject()->activeSelf());
     EXPECT_FALSE(marks[1]->gameObject()->activeSelf());
-    // The line to the target leaves the view through the right edge collider's inner face.
-    const Vector3 edge = view->WorldToScreenPoint({6.5f + cam->width - 0.5f, 8.5f, 0});
+    // The line to the target leaves the view through the right edge collider, whose inner face is the edge.
+    const Vector3 edge = view->WorldToScreenPoint({6.5f + cam->width, 8.5f, 0});
     Vector2 at = screenOf(marks[0]);
     EXPECT_NEAR(at.x, edge.x, 1.0f);
     EXPECT_NEAR(at.y, edge.y, 1.0f);

@@ -178,7 +178,7 @@ TEST_F(HudPanelTest, StageRecordOutsideTheRecordedSlotsChangesNothing) {
 }
 
 // The goal is the game level's target count (level 2 plays row 3: 10); random mode counts the
-// boxes collected, every other kind the targets left.
+// boxes collected, every other kind the targets left; the goal is the stage's own.
 TEST_F(HudPanelTest, TargetCountCountsUpInRandomModeAndDownOtherwise) {
     Profile(R"({"gameLevel":2})");
     TargetManager* targets = SceneManagerOf<TargetManager>();
@@ -188,8 +188,9 @@ TEST_F(HudPanelTest, TargetCountCountsUpInRandomModeAndDownOtherwise) {
         const char* shown;
     } cases[] = {
         {TargetType::RandomNormal, 10, 3, "3 / 10"},
-        {TargetType::GarheringCat, 4, 1, "3 / 10"},
-        {TargetType::Food, 3, 3, "0 / 10"},
+        {TargetType::GarheringCat, 4, 1, "3 / 4"},
+        {TargetType::AreaBase, 2, 0, "2 / 2"},
+        {TargetType::Food, 3, 3, "0 / 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -217,8 +218,8 @@ TEST_F(HudPanelTest, TargetIconFollowsTheStageKind) {
         const char* sprite;
     } cases[] = {
         {TargetType::Food, "fish_icon_02"},    {TargetType::AreaBoss1, "FlagIcon_02"},
-        {TargetType::AreaBase, "FlagIcon_00"}, {TargetType::GarheringCat, "FlagIcon_00"},
-        {TargetType::Fight, "FlagIcon_00"},
+        {TargetType::AreaBase, "FlagIcon_00"}, {TargetType::GarheringCat, "catbox_icon"},
+        {TargetType::Fight, "fight_icon"},
     };
     ASSERT_NE(data->iconTarget, nullptr);
     for (const auto& c : cases) {
@@ -240,6 +241,7 @@ TEST_F(HudPanelTest, CountUpsClimbToTheStageTimeAndTheCount) {
     TargetManager* targets = SceneManagerOf<TargetManager>();
     targets->curTargetType = TargetType::RandomNormal;
     targets->targetCount = 7;
+    targets->targetAmountNum = 5;
     auto* panel = Part<GameUpPanel>("GameUpPanel");
     panel->Init([] {}, TargetType::RandomNormal);
     EXPECT_EQ(TextOf("TargetText"), "7 / 5");

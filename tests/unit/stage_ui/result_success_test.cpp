@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/profile/DataManager.h"
+#include "game/profile/EventManager.h"
 #include "result_fixture.h"
 
 namespace {
@@ -102,8 +103,11 @@ TEST_F(WinSuccessTest, RandomModeClearByGameLevel) {
         {5, {true, false, false}, "t43", 5, 0, 1},
     };
     AudioManager* audio = AudioManager::Instance();
+    int bestsShown = 0;
+    EventManager::Instance()->DisplayHighScore.Subscribe(this, [&] { ++bestsShown; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.no);
+        bestsShown = 0;
         SetProfile({{"gameLevel", c.no}, {"listStageGrandSlam", std::vector<int>(200, 0)}});
         win->Init();
         for (const auto& t : success->tweens) t->Stop();  // as a fresh window
@@ -122,6 +126,7 @@ TEST_F(WinSuccessTest, RandomModeClearByGameLevel) {
         EXPECT_EQ(profile().listStageGrandSlam()[0], c.slamsAfter);
         EXPECT_FALSE(audio->source(Channel::Music)->isPlaying());
         EXPECT_EQ(audio->source(Channel::Sound)->clip(), audio->audioDictionary.at("Success"));
+        EXPECT_EQ(bestsShown, 1) << "the top panel redraws its bests after the clear is recorded";
         // The comic button's pulse plays only while the button shows.
         for (const auto& t : success->tweens)
             EXPECT_EQ(t->isPlay(), t->gameObject()->activeInHierarchy()) << t->gameObject()->name();

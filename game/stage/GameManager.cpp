@@ -379,7 +379,7 @@ std::function<void()> GameManager::WhenRefused(std::function<void()> openCurtain
     return [self, openCurtain = std::move(openCurtain)] {
         if (!self) return;
         openCurtain();
-        UIManager::Instance()->SceneChangeRefused();
+        if (StageUI* ui = self->stageUI()) ui->SceneChangeRefused();
     };
 }
 

@@ -28,6 +28,8 @@ public:
     virtual void PopLackBellWindow() = 0;
     virtual void OpenTutorialWindow(int levelNo) = 0;
     virtual void PopUpperShopProd(int costID, int rewardID) = 0;
+    // A scene change was refused: the buttons that asked for it work again.
+    virtual void SceneChangeRefused() = 0;
 
     // A button of the tutorial window, for the autoplay bot; appearing while it still grows in.
     struct TutorialButton {

@@ -3,8 +3,9 @@
 #include "game/GameData/GameData.h"
 #include "game/stage/TargetManager.h"
 
-int StageGoal::Count() {
-    return TargetManager::Instance()->targetAmountNum;
+int StageGoal::Count(const engine::GameObject& from) {
+    const TargetManager* targets = TargetManager::Of(from);
+    return targets ? targets->targetAmountNum : 0;
 }
 
 int StageGoal::TextID(TargetType type) {
@@ -41,7 +42,7 @@ const char* StageGoal::IconName(TargetType type) {
     }
 }
 
-std::string StageGoal::ReadyText(TargetType type) {
-    return " <color=#ff0000>" + std::to_string(Count()) + "</color> " +
+std::string StageGoal::ReadyText(const engine::GameObject& from, TargetType type) {
+    return " <color=#ff0000>" + std::to_string(Count(from)) + "</color> " +
            GameData::Instance()->GetNationLanguage(TextID(type));
 }

@@ -112,7 +112,7 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
         ready->SetActive(true);
         readyScale = ready->GetComponent<Tweener::Tween>();
         if (auto* text = HudParts::Get<engine::Text>(ready, "Text"))
-            text->SetText(StageGoal::ReadyText(data->stageInfo.targetType));
+            text->SetText(StageGoal::ReadyText(*gameObject(), data->stageInfo.targetType));
         if (auto* tap = HudParts::Get<engine::Text>(ready, "TapText"))
             tap->SetText(data->GetNationLanguage(kTapToStart));
         newStage = HudParts::Get<engine::Image>(ready, "newImage");

@@ -63,7 +63,7 @@ public:
     // For buttons and authored events.
     void OpenWinOption();
     // The scene change of a button was refused and the player stays: the buttons work again.
-    void SceneChangeRefused();
+    void SceneChangeRefused() override;
     void SceneReset();
     void ReturnRobby();
     void SetCountingTargetNTime();

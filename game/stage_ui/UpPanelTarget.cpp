@@ -58,17 +58,17 @@ void UpPanelTarget::Init(TargetType type) {
     if (targetText) targetText->SetText("0");
 }
 
-int UpPanelTarget::CurrentTargetCount() {
-    TargetManager* targets = TargetManager::Instance();
+int UpPanelTarget::CurrentTargetCount() const {
+    const TargetManager* targets = TargetManager::Of(*gameObject());
     if (!targets) return 0;
     if (targets->curTargetType == TargetType::RandomNormal) return targets->targetCount;
     return targets->targetAmountNum - targets->targetCount;
 }
 
-std::string UpPanelTarget::TargetCountText() {
+std::string UpPanelTarget::TargetCountText() const {
     // The goal is the stage's own: its areas, cat boxes or enemies, or the level's count of boxes
     // and fish.
-    return std::to_string(CurrentTargetCount()) + " / " + std::to_string(StageGoal::Count());
+    return std::to_string(CurrentTargetCount()) + " / " + std::to_string(StageGoal::Count(*gameObject()));
 }
 
 void UpPanelTarget::InGameState() {

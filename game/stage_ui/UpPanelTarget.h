@@ -40,9 +40,9 @@ public:
     engine::Routine CountTargetNoText();
 
     // "count / goal": in the random mode the boxes collected, otherwise the targets left.
-    static std::string TargetCountText();
+    std::string TargetCountText() const;
     // The number the count shows, without the goal.
-    static int CurrentTargetCount();
+    int CurrentTargetCount() const;
 
     static void Describe(engine::TypeBuilder<UpPanelTarget>& t);
 };

@@ -32,6 +32,7 @@
 #include "game/boot/LogoManager.h"
 #include "game/boot/StartUp.h"
 #include "game/boot/TitleManager.h"
+#include "tests/unit/stage/HiddenScene.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/Fade.h"
 #include "game/foundation/FadeCatFoot.h"
@@ -355,7 +356,7 @@ TEST_F(TitleScenes, AMissingLobbyIsReportedAndTheTitleComesBack) {
     Stub("InGame");
     TitleManager* title = StartTitle(1);
     ASSERT_NE(title, nullptr);
-    if (SceneManager::CanLoad("Lobby")) GTEST_SKIP() << "the lobby exists now";
+    HiddenScene noLobby("Lobby");  // a build whose lobby cannot be loaded
     ASSERT_TRUE(LoadToTheEnd(title));
     Log::Capture log;
     Tap("Canvas/Title/BtnStart");

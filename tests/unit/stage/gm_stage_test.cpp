@@ -36,6 +36,7 @@
 #include "game/stage_ui/WinResult.h"
 #include "game/stage_ui/WinResultFail.h"
 #include "game/stage_ui/WinResultSuccess.h"
+#include "tests/unit/stage/HiddenScene.h"
 #include "tests/unit/stage/SceneManagers.h"
 
 namespace {
@@ -317,6 +318,12 @@ TEST_F(ShippedStageTest, APauseAroundAMeetingNeverLosesTheTarget) {
 // opens again and the result windows' buttons take presses again.
 TEST_F(ShippedStageTest, ARefusedSceneChangeOpensTheCurtainAgain) {
     engine::Log::SetEcho(false);
+    GameData* data = GameData::Instance();
+    data->Init();
+    ASSERT_FALSE(data->loadFailed()) << data->loadError();
+    UserInfoManager::Instance()->Init();
+    AudioManager::Instance()->Init();
+    data->LoadCats();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
     GameManager* gm = nullptr;
     for (int i = 0; i < 600 && !(gm && gm->state() == GameManager::State::Ready); ++i) {
@@ -354,7 +361,8 @@ TEST_F(ShippedStageTest, ARefusedSceneChangeOpensTheCurtainAgain) {
     }
     ui->winResult->CloseWinSuccess();
 
-    // The failure window's lobby button, behind the paws.
+    // The failure window's lobby button, behind the paws, in a build without the lobby.
+    HiddenScene noLobby("Lobby");
     ui->PopGameOver();
     ASSERT_TRUE(fail->btnLobby);
     engine::Log::Capture log;

@@ -20,6 +20,7 @@
 #include "game/stage_ui/TargetGuideManager.h"
 #include "game/stage_ui/TargetMark.h"
 #include "hud_fixture.h"
+#include "tests/unit/stage/HiddenScene.h"
 #include "tests/unit/stage/SceneManagers.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(HudManagerTest, InitBuildsTheReadyScreen) {
                     ->GetComponent<ControllPad>();
     ASSERT_NE(pad, nullptr);
 
-    TargetManager* targets = TargetManager::Instance();
+    TargetManager* targets = SceneManagerOf<TargetManager>();
     targets->curTargetType = TargetType::RandomNormal;
     targets->targetAmountNum = 10;
     ui->Init(true, 1);
@@ -96,7 +97,7 @@ TEST_F(HudManagerTest, ReadyBannerStatesTheStagesOwnGoal) {
             engine::Platform::SetLanguage(lang);
             UserInfoManager::Instance()->Init();  // the profile takes the language as it loads
             Stage(1, c.type, 60);
-            TargetManager::Instance()->targetAmountNum = c.goal;
+            SceneManagerOf<TargetManager>()->targetAmountNum = c.goal;
             ui->Init(false, 0);
             EXPECT_EQ(TextOf("ReadyImage/Text"), " <color=#ff0000>" + std::to_string(c.goal) + "</color> " +
                                                      (lang == std::string("en") ? c.english : c.korean));
@@ -198,6 +199,8 @@ TEST_F(HudManagerTest, PauseWindowSwitchesMusicAndSoundAndLeadsToTheLobby) {
         EXPECT_TRUE(user.musicOnOff && user.soundOnOff);
         EXPECT_FALSE(Shown(off.c_str()));
     }
+    // In a build without the lobby the button works again once the change is refused.
+    HiddenScene noLobby("Lobby");
     engine::Log::Capture log;
     Press("WinOption/Window/Panel/BtnLobby");
     EXPECT_TRUE(ui->winOption->isLobbyPush);

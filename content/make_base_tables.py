@@ -71,6 +71,26 @@ def cat_rows(rng):
     return rows
 
 
+# The currency shop: every currency is sold for the other two (content/README.md gives the
+# reasoning). Rewards end their chain with -1 so nothing follows a purchase.
+SHOP_COSTS = [
+    [41, "Jelly 5", "Catnip", 2, 50],
+    [42, "Jelly 10", "Bell", 3, 12],
+    [43, "Catnip 100", "Bell", 3, 12],
+    [44, "Catnip 350", "Bell", 3, 40],
+    [45, "Bells 10", "Catnip", 2, 100],
+    [46, "Bells 30", "Catnip", 2, 270],
+]
+SHOP_REWARDS = [
+    [601, "Jelly 5", "CatJelly", 1, 5, -1],
+    [602, "Jelly 10", "CatJelly", 1, 10, -1],
+    [603, "Catnip 100", "Catnip", 2, 100, -1],
+    [604, "Catnip 350", "Catnip", 2, 350, -1],
+    [605, "Bells 10", "Bell", 3, 10, -1],
+    [606, "Bells 30", "Bell", 3, 30, -1],
+]
+
+
 def reward_rows():
     rows = []
     for s in range(1, MAX_STAGE + 1):
@@ -82,6 +102,7 @@ def reward_rows():
     for n in range(1, CAT_COUNT + 1):
         rows.append([CAT_REWARD_OFFSET + n, f"Cat {n}", "RegisterCat", 8, n, -1])
     rows.append([9001, "Furniture sale", "Bell", 3, 50, -1])
+    rows += SHOP_REWARDS
     return rows
 
 
@@ -97,7 +118,7 @@ def cost_rows():
         [10, "Play", "CatJelly", 1, 1],
         [20, "Gacha draw", "Catnip", 2, 100],
         [30, "Bell pack", "Catnip", 2, 50],
-    ]
+    ] + SHOP_COSTS
 
 
 def main():

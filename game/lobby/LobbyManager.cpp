@@ -236,6 +236,17 @@ void LobbyManager::LackOfCost(CostType costType) {
     if (LobbyUI* ui = lobbyUIManager()) ui->PopLackWindow(costType);
 }
 
+void LobbyManager::TryBuyShopProd(int costID, int rewardID) {
+    engine::Ref<LobbyManager> self(this);
+    auto buy = [self, costID, rewardID] {
+        if (self) DealManager::RequestDeal(self.get(), costID, rewardID, nullptr);
+    };
+    if (LobbyUI* ui = lobbyUIManager())
+        ui->PopShopProd(costID, rewardID, std::move(buy));
+    else
+        buy();
+}
+
 void LobbyManager::DeselectFnt() {
     if (LobbyUI* ui = lobbyUIManager()) {
         ui->DeselectFnt();

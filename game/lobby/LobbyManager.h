@@ -71,6 +71,9 @@ public:
     void ShowCatJellyTime(float time) override;
     void AddCatJelly() override;
 
+    // A currency shop product: a cost-and-reward question whose button makes the deal.
+    void TryBuyShopProd(int costID, int rewardID);
+
     void StartRandomMode();
     void StartStageMode();
     void StartPracticeMode();

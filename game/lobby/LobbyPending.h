@@ -52,11 +52,6 @@ struct LobbyPending {
         static void NewFntBtn(int /*id*/) {}
     };
 
-    // Shop windows.
-    struct Shops {
-        static void OpenWinShop(int /*num*/) {}
-    };
-
     // The cat, stage, comic, option and inventory windows.
     struct Windows {
         static void Open(const char* /*windowName*/) {}

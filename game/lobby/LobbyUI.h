@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "engine/core/Vector3.h"
@@ -25,4 +26,9 @@ public:
     virtual void NewFntBtn(int id) = 0;
     virtual void DeselectFnt() = 0;
     virtual void CloseMenuSelectFnt() = 0;
+    // Asks before a shop product is bought; buy pays and grants it. Without a pop-up to ask with,
+    // the purchase goes through at once.
+    virtual void PopShopProd(int /*costID*/, int /*rewardID*/, std::function<void()> buy) {
+        if (buy) buy();
+    }
 };

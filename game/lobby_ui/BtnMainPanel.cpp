@@ -38,3 +38,17 @@ void BtnMainPanel::PushClose() {
     if (twScale) twScale->PlayBack();
     isOpen = false;
 }
+
+void BtnMainPanel::InitShop(std::function<void()> openShop) {
+    engine::GameObject* help = gameObject()->Find("Help");
+    engine::GameObject* shop = help ? help->Find("BtnShop") : nullptr;
+    auto* button = shop ? shop->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick().RemoveAllListeners();
+    engine::Ref<BtnMainPanel> self(this);
+    button->onClick().AddListener([self, openShop = std::move(openShop)] {
+        if (!self) return;
+        self->PushClose();
+        if (openShop) openShop();
+    });
+}

@@ -24,6 +24,8 @@ public:
     virtual void Init(std::function<void(int)> action);
     virtual void PushOpen();
     virtual void PushClose();
+    // The help bubble's shop button ("BtnShop" under "Help"), when the bubble has one.
+    void InitShop(std::function<void()> openShop);
     virtual void ShowOwnNumber() {}
     // The number its help bubble goes by.
     virtual int helpNumber() const = 0;

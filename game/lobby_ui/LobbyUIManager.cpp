@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/FadeCatFoot.h"
@@ -12,6 +13,8 @@
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/MainPanel.h"
+#include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/WinShop.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
 
@@ -22,6 +25,16 @@ void LobbyUIManager::Describe(engine::TypeBuilder<LobbyUIManager>&) {}
 namespace {
 constexpr int kTextLanguageKorean = 200;
 constexpr int kTextLanguageEnglish = 201;
+
+// The T of obj's scene, hidden ones included; null, quietly, when the scene has none.
+template <class T>
+T* FindInScene(const engine::GameObject& obj) {
+    if (engine::Scene* scene = obj.scene())
+        for (auto& root : scene->roots())
+            if (root->alive())
+                if (T* found = root->template GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
 }  // namespace
 
 void LobbyUIManager::Init() {
@@ -52,6 +65,8 @@ void LobbyUIManager::InitStep() {
             if (self) self->OpenWinShop(num);
         });
     if (btnStage) btnStage->Init(bind(&LobbyUIManager::OpenWinStageStart));
+    winShop = FindInScene<WinShop>(*gameObject());
+    if (winShop) winShop->Init();
     if (btnMenuMain)
         btnMenuMain->Init(bind(&LobbyUIManager::FoldMainMenu), bind(&LobbyUIManager::OpenWinFntInven),
                           bind(&LobbyUIManager::OpenWinItemInven), bind(&LobbyUIManager::OpenWinCat),
@@ -134,12 +149,23 @@ void LobbyUIManager::OpenWinOption() {
 }
 
 void LobbyUIManager::OpenWinShop() {
-    LobbyPending::Shops::OpenWinShop(-1);
+    OpenWinShop(-1);
 }
 
 void LobbyUIManager::OpenWinShop(int num) {
     engine::Log::Info(std::to_string(num));
-    LobbyPending::Shops::OpenWinShop(num);
+    if (!winShop) winShop = FindInScene<WinShop>(*gameObject());
+    if (winShop)
+        winShop->OpenWindow(num);
+    else
+        engine::Log::Error("Can't Find WinShop");
+}
+
+void LobbyUIManager::PopShopProd(int costID, int rewardID, std::function<void()> buy) {
+    if (PopUpManager* popUps = FindInScene<PopUpManager>(*gameObject()))
+        popUps->OpenPopFunc(costID, rewardID, std::move(buy));
+    else if (buy)
+        buy();
 }
 
 void LobbyUIManager::TestOpenCut() {
@@ -211,9 +237,22 @@ void LobbyUIManager::OpenPopUpAndroidQuit() {
 }
 
 void LobbyUIManager::PopLackWindow(CostType costType) {
-    if (costType == CostType::Bell || costType == CostType::Catnip || costType == CostType::CatJelly)
-        LobbyPending::PopUps::PopLack();
-    else
+    if (costType == CostType::Bell || costType == CostType::Catnip || costType == CostType::CatJelly) {
+        // The lack question's button opens the currency shop on the missing currency's tab.
+        PopUpManager* popUps = FindInScene<PopUpManager>(*gameObject());
+        if (popUps) {
+            const int tab = costType == CostType::CatJelly ? 0 : costType == CostType::Catnip ? 1 : 2;
+            const CfmFuncType type = tab == 0   ? CfmFuncType::LackOfCatJelly
+                                     : tab == 1 ? CfmFuncType::LackOfCatnip
+                                                : CfmFuncType::LackOfBell;
+            engine::Ref<LobbyUIManager> self(this);
+            popUps->OpenPopCheckFunc(type, [self, tab] {
+                if (self) self->OpenWinShop(tab);
+            });
+        } else {
+            LobbyPending::PopUps::PopLack();
+        }
+    } else
         engine::Log::Error("No Lack Window");
     BackToDefalutState();
     if (btnMenuMain) btnMenuMain->UImodeOff();

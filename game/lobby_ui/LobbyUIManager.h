@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@
 class MainPanel;
 class BtnStage;
 class BtnMenuMain;
+class WinShop;
 namespace engine {
 class Text;
 }
@@ -21,6 +23,7 @@ public:
     engine::Ref<MainPanel> mainPanel;
     engine::Ref<BtnStage> btnStage;
     engine::Ref<BtnMenuMain> btnMenuMain;
+    engine::Ref<WinShop> winShop;
 
     void Init() override;
     void LoadStep();
@@ -62,6 +65,7 @@ public:
     void DeselectFnt() override;
     void CloseMenuSelectFnt() override;
     void PopUpConfirm();
+    void PopShopProd(int costID, int rewardID, std::function<void()> buy) override;
 
     static void Describe(engine::TypeBuilder<LobbyUIManager>& t);
 };

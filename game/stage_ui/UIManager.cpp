@@ -17,6 +17,7 @@
 #include "game/foundation/FadeCatFoot.h"
 #include "game/foundation/GameMath.h"
 #include "game/profile/DealManager.h"
+#include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/Area.h"
 #include "game/stage/Cat.h"
@@ -31,6 +32,7 @@
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/StageGoal.h"
 #include "game/stage_ui/StagePopUps.h"
+#include "game/stage_ui/StageShop.h"
 #include "game/stage_ui/TargetGuideManager.h"
 #include "game/stage_ui/TargetMark.h"
 #include "game/stage_ui/TurialWindow.h"
@@ -60,6 +62,16 @@ void PlaceOnScreen(engine::Transform* t, engine::Vector3 screen, engine::Canvas*
     const engine::Vector2 at =
         canvas ? canvas->ScreenToCanvas({screen.x, screen.y}) : engine::Vector2{screen.x, screen.y};
     t->SetPosition({at.x, at.y, 0});
+}
+
+// The currency shop of the scene that holds obj, hidden or not.
+engine::Behaviour* FindShop(const engine::GameObject& obj) {
+    if (engine::Scene* scene = obj.scene())
+        for (auto& root : scene->roots())
+            if (root->alive())
+                if (auto* shop = root->GetComponentInChildren<StageShop>(true))
+                    return dynamic_cast<engine::Behaviour*>(shop);
+    return nullptr;
 }
 
 // The pop-up manager of the scene that holds obj, hidden or not.
@@ -152,6 +164,8 @@ void UIManager::Init(bool isUsingPad, int padPosition) {
     }
     popUpManager = FindPopUps(*root);
     if (StagePopUps* popUps = PopUps()) popUps->Init();
+    winShop = FindShop(*root);
+    if (auto* shop = dynamic_cast<StageShop*>(winShop.get())) shop->Init();
 
     engine::GameObject* stage = child("Stage");
     stageText = stage ? stage->GetComponent<engine::Text>() : nullptr;
@@ -295,14 +309,20 @@ void UIManager::PopUpperShopProd(int costID, int rewardID) {
     if (!popUps) return;
     popUps->OpenPopFunc(costID, rewardID, [costID, rewardID] {
         GameManager* gm = GameManager::Instance();
-        DealManager::RequestDeal(gm, costID, rewardID, nullptr);
+        // The stage's catnip panel listens to the stage's own event, not the lobby's panels.
+        DealManager::RequestDeal(gm, costID, rewardID,
+                                 [] { EventManager::Instance()->UpdateCatnipAmount(); });
     });
     engine::Log::Info("Test");
 }
 
-// The stage has no currency shop yet: the lack windows' button closes them and names the tab.
 void UIManager::OpenWinShop(int tab) {
     engine::Log::Info("OpenWinShop : " + std::to_string(tab));
+    if (!winShop) winShop = FindShop(*gameObject());
+    if (auto* shop = dynamic_cast<StageShop*>(winShop.get()))
+        shop->OpenWindow(tab);
+    else
+        engine::Log::Error("Can't Find WinShop");
 }
 
 bool UIManager::TutorialButtons(std::vector<TutorialButton>& out) const {

@@ -32,6 +32,7 @@ public:
     engine::Ref<TurialWindow> turialWindow;
     // The scene's pop-up manager, reached through the requests the stage makes of it.
     engine::Ref<engine::Behaviour> popUpManager;
+    engine::Ref<engine::Behaviour> winShop;
     engine::Ref<Tweener::Tween> readyScale;
     std::vector<engine::Ref<Tweener::Tween>> goScale;
     engine::Ref<engine::Image> newStage;

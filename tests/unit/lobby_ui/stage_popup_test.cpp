@@ -86,7 +86,7 @@ protected:
 };
 
 // The stage manager's lack of each currency opens its pop-up in the stage; its shop button closes
-// it and asks for the shop's tab (the stage has no shop window yet), the check button just closes.
+// it and opens the currency shop on that tab, the check button just closes.
 TEST_F(StagePopUpTest, LackOfEachCurrencyOpensItsPopUp) {
     GameManager* gm = ReadyStage();
     ASSERT_NE(gm, nullptr);

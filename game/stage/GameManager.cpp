@@ -123,7 +123,10 @@ void GameManager::Init() {
     controller->Init();
     if (cameraManager) cameraManager->Init();
 
+    // A level past the table (an edited or older save) plays as the highest one, not with no goal.
     const DataGameLevelRow* level = data->dataGameLevel.FindID(user.gameLevel + 1);
+    if (!level && user.gameLevel > 0 && !data->dataGameLevel.list.empty())
+        level = &data->dataGameLevel.list.back();
     targets->Init(info.targetType, info.targetPoss, info.targetValuesA, info.targetValuesB,
                   info.targetReturnPos, level ? level->TargetCount() : 0);
 

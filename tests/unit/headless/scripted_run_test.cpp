@@ -124,6 +124,21 @@ TEST_F(ScriptedRun, BadScriptsNameFileLineAndColumn) {
             << capture.errors()[0];
     }
 
+    // Files a fuzzer found: numbers no double holds, or that no screen point takes.
+    const Case files[] = {
+        {"HugeNumber.json", "2:13: not valid JSON"},
+        {"PointBeyondFloat.json", "1:2: press needs a point"},
+    };
+    for (const Case& c : files) {
+        SCOPED_TRACE(c.text);
+        const std::string path = std::string(PURRADE_TEST_DATA_DIR "/headless/") + c.text;
+        Log::Capture capture;
+        EXPECT_FALSE(ScriptedInput::Load(path));
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_EQ(capture.errors()[0].rfind("Bad script " + path + ":" + c.expected, 0), 0u)
+            << capture.errors()[0];
+    }
+
     Log::Capture capture;
     EXPECT_FALSE(ScriptedInput::Load((dir / "missing.json").string()));
     ASSERT_EQ(capture.errors().size(), 1u);

@@ -13,4 +13,7 @@ public:
     // Renames a file that cannot be used to `filepath`.corrupt-<date-time> so it is kept and not
     // overwritten. Returns the new name, "" on failure.
     static std::string MoveAside(const std::string& filepath);
+    // The same name for a copy, for a file that was used but will be overwritten with changes.
+    // Returns the new name, "" on failure.
+    static std::string CopyAside(const std::string& filepath);
 };

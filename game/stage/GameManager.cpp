@@ -95,6 +95,12 @@ void GameManager::Init() {
 
     data->LoadStage(stageNum);
     const StageInfo& info = data->stageInfo;
+    if (!info.valid) {
+        // The repository has named the missing row: back out as from a scene that cannot load.
+        halted_ = true;
+        ChangeSceneLobby();
+        return;
+    }
     StageTime = curStageTime = static_cast<float>(info.stageTime);
 
     MapManager* map = MapManager::Instance();

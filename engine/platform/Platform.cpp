@@ -31,6 +31,7 @@ struct State {
     int width = 1080, height = 1920;
     std::function<void()> vibrator;
     bool quit = false;
+    bool startFailed = false;
     std::string dataOverride;
     std::string dataPath;  // resolved and created
     bool dataReady = false;
@@ -113,6 +114,13 @@ void Platform::Quit() {
 }
 bool Platform::quitRequested() {
     return S().quit;
+}
+
+void Platform::SetStartFailed(bool failed) {
+    S().startFailed = failed;
+}
+bool Platform::startFailed() {
+    return S().startFailed;
 }
 
 const std::string& Platform::dataPath() {

@@ -35,6 +35,10 @@ public:
     // The runner ends the run at the end of the frame in which quitting was asked for.
     static void Quit();
     static bool quitRequested();
+    // Start-up data the game cannot run without failed to load: the run's exit status is a
+    // failure however it ends.
+    static void SetStartFailed(bool failed = true);
+    static bool startFailed();
 
     // The persistent data folder, created on first use: the override if set, else
     // $XDG_DATA_HOME/purrade, else ~/.local/share/purrade.

@@ -66,6 +66,8 @@ bool GameData::LoadTable(const std::string& className,
     }
     engine::Log::Error(loadError_);
     loadFailed_ = true;
+    // The game cannot run without its tables: however the run ends, it ends as a failure.
+    engine::Platform::SetStartFailed();
     return false;
 }
 

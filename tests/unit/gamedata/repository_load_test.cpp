@@ -96,8 +96,10 @@ TEST_F(RepositoryLoadTest, ABrokenTableStopsTheLoadWithOneLineNamingItAndWhere) 
         else
             fs::remove(root / "GameData/Data" / c.file);
 
+        engine::Platform::SetStartFailed(false);
         engine::Log::Capture log;
         data->Init();
+        EXPECT_TRUE(engine::Platform::startFailed());  // the run's exit status says so
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_TRUE(log.errors()[0].starts_with(c.error)) << log.errors()[0];
         EXPECT_TRUE(data->loadFailed());

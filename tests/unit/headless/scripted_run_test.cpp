@@ -224,6 +224,20 @@ TEST_F(ScriptedRun, MainRunsTheStartSceneAndWritesTheReport) {
     EXPECT_TRUE(fs::exists(Prefs::filePath()));  // settings are saved at exit
 }
 
+TEST_F(ScriptedRun, AStartThatFailedEndsAFrameCountedRunAsAFailure) {
+    // The start scene finds its data missing, as the repository does with a table.
+    StartScene("Start", [] { Platform::SetStartFailed(); });
+    LaunchOptions o;
+    o.scene = "Start";
+    o.frames = 3;
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitFailed);
+    Platform::SetStartFailed(false);
+    World::Reset();
+    StartScene("Fine", [] {});
+    o.scene = "Fine";
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitOk);
+}
+
 TEST_F(ScriptedRun, MainWithoutAStartSceneOrWithABadScript) {
     Resources::SetRoot(dir.string());  // an empty folder: the shipped "Logo" is not there
     LaunchOptions o;

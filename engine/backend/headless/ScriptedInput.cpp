@@ -83,6 +83,9 @@ std::optional<Vector2> ReadPoint(const Json& j) {
     return Vector2{static_cast<float>(x), static_cast<float>(y)};
 }
 
+// Steps a script may expand to: over four hours of frames with a swipe in every one.
+constexpr size_t kMaxSteps = 1'000'000;
+
 bool IsWholeAtLeast(const Json& j, long long min) {
     return j.is_number_integer() && j.get<long long>() >= min && j.get<long long>() <= INT_MAX / 2;
 }
@@ -161,6 +164,10 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
                 v["frames"].get<long long>() > 3600)
                 return fail(at, "swipe frames must be a whole number from 1 to 3600");
             const int k = v["frames"].get<int>();
+            // Swipes expand, so a short file could ask for gigabytes of steps.
+            if (script.actions_.size() + static_cast<size_t>(k) > kMaxSteps)
+                return fail(at,
+                            "the script's swipes come to more than " + std::to_string(kMaxSteps) + " steps");
             script.actions_.push_back({frame, Kind::Press, *from, "", -1});
             for (int step = 1; step <= k; ++step)
                 script.actions_.push_back({frame + step, Kind::Move,

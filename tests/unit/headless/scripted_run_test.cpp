@@ -128,6 +128,7 @@ TEST_F(ScriptedRun, BadScriptsNameFileLineAndColumn) {
     const Case files[] = {
         {"HugeNumber.json", "2:13: not valid JSON"},
         {"PointBeyondFloat.json", "1:2: press needs a point"},
+        {"EndlessSwipes.json", "1:16622: the script's swipes come to more than 1000000 steps"},
     };
     for (const Case& c : files) {
         SCOPED_TRACE(c.text);

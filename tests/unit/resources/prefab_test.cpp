@@ -196,6 +196,8 @@ TEST_F(Prefabs, BrokenFilesReportOneLineAndLoadNothing) {
             log.Contains("Bad/SpawnsSelf.prefab.json: /: the prefab is needed while it is still loading"));
         EXPECT_EQ(World::behaviourCount(), 0u);
     }
+    // The deepest nesting taken loads.
+    EXPECT_NE(Resources::Load<Prefab>("Prefabs/Deep64"), nullptr);
     // A good prefab placed by a broken one still loads on its own.
     EXPECT_NE(Resources::Load<Prefab>("Prefabs/Wheel"), nullptr);
 }

@@ -36,6 +36,7 @@ struct State {
     bool background = false;
     std::vector<std::function<void(bool)>> pauseListeners;
     double clockOffset = 0;  // seconds
+    bool startFailed = false;
     std::string dataOverride;
     std::string dataPath;  // resolved and created
     bool dataReady = false;
@@ -142,6 +143,13 @@ void Platform::AdvanceClock(double seconds) {
     // A century at most, so that the clock stays a valid time.
     constexpr double kLongest = 100.0 * 365 * 24 * 3600;
     if (seconds > 0) S().clockOffset = std::min(S().clockOffset + seconds, kLongest);
+}
+
+void Platform::SetStartFailed(bool failed) {
+    S().startFailed = failed;
+}
+bool Platform::startFailed() {
+    return S().startFailed;
 }
 
 const std::string& Platform::dataPath() {

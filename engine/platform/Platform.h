@@ -36,6 +36,10 @@ public:
     // The runner ends the run at the end of the frame in which quitting was asked for.
     static void Quit();
     static bool quitRequested();
+    // Start-up data the game cannot run without failed to load: the run's exit status is a
+    // failure however it ends.
+    static void SetStartFailed(bool failed = true);
+    static bool startFailed();
 
     // The device sends the application to the background (a phone's home key, a minimised or hidden
     // window) and brings it back. Each change is told at once to the listeners, oldest first; a

@@ -32,8 +32,7 @@ bool ReadValue(AnimationProperty p, const Json& j, AnimationKey& k, uint8_t& mas
             mask = 1;
             return true;
         case AnimationProperty::Alpha:
-            if (!j.is_number()) return ctx.Error("expected a number");
-            k.value[0] = j.get<float>();
+            if (!FieldCodec<float>::Read(j, k.value[0], ctx)) return false;
             mask = 1;
             return true;
         case AnimationProperty::Color: {
@@ -45,7 +44,7 @@ bool ReadValue(AnimationProperty p, const Json& j, AnimationKey& k, uint8_t& mas
         }
         case AnimationProperty::Rotation:
             if (j.is_number()) {
-                k.value[2] = j.get<float>();
+                if (!FieldCodec<float>::Read(j, k.value[2], ctx)) return false;
                 mask = 0x4;
                 return true;
             }
@@ -53,7 +52,8 @@ bool ReadValue(AnimationProperty p, const Json& j, AnimationKey& k, uint8_t& mas
             break;
         case AnimationProperty::Scale:
             if (j.is_number()) {
-                k.value[0] = k.value[1] = k.value[2] = j.get<float>();
+                if (!FieldCodec<float>::Read(j, k.value[0], ctx)) return false;
+                k.value[1] = k.value[2] = k.value[0];
                 mask = 0x7;
                 return true;
             }
@@ -65,7 +65,7 @@ bool ReadValue(AnimationProperty p, const Json& j, AnimationKey& k, uint8_t& mas
     }
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return ctx.Error("expected numbers");
-        k.value[i] = j[i].get<float>();
+        if (!FieldCodec<float>::Read(j[i], k.value[i], ctx)) return false;
     }
     mask = static_cast<uint8_t>((1u << j.size()) - 1);
     return true;
@@ -110,7 +110,7 @@ bool ReadTrack(const Json& j, AnimationTrack& t, ReadContext& ctx) {
         ReadContext::Scope ks(ctx, i);
         const Json& k = keys[i];
         if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return ctx.Error("a key is [time, value]");
-        t.keys[i].time = k[0].get<float>();
+        if (!FieldCodec<float>::Read(k[0], t.keys[i].time, ctx)) return false;
         if (i > 0 && t.keys[i].time < t.keys[i - 1].time) return ctx.Error("keys out of time order");
         uint8_t mask = 0;
         ReadContext::Scope vs(ctx, 1);
@@ -125,7 +125,7 @@ bool ReadEvent(const Json& j, AnimationEvent& e, ReadContext& ctx) {
     if (!j.is_object() || !j.contains("time") || !j["time"].is_number() || !j.contains("function") ||
         !j["function"].is_string() || j["function"].get<std::string>().empty())
         return ctx.Error("an event is {\"time\": seconds, \"function\": name}");
-    e.time = j["time"].get<float>();
+    if (!FieldCodec<float>::Read(j["time"], e.time, ctx)) return false;
     e.function = j["function"].get<std::string>();
     return true;
 }

@@ -97,11 +97,7 @@ const std::vector<Preset>& Presets() {
 }
 
 bool ReadKey(const Json& j, Keyframe& k, ReadContext& ctx) {
-    auto number = [&](const Json& v, float& out) {
-        if (!v.is_number()) return ctx.Error("expected a number");
-        out = v.get<float>();
-        return true;
-    };
+    auto number = [&](const Json& v, float& out) { return FieldCodec<float>::Read(v, out, ctx); };
     if (j.is_array()) {
         if (j.size() != 2 && j.size() != 4)
             return ctx.Error("a key is [time, value] or [time, value, in, out]");

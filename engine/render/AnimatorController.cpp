@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -316,10 +317,10 @@ std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::stri
         return nullptr;
     }
     Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        Log::Error(file + ": not valid JSON at byte " + std::to_string(e.byte));
+    JsonTextError parseError;
+    if (!ParseJsonText(text, j, &parseError)) {
+        Log::Error(file + ": not valid JSON at byte " + std::to_string(parseError.byte) + ": " +
+                   parseError.message);
         return nullptr;
     }
     return Parse(j, file);

@@ -52,7 +52,7 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {
         float ch[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return ctx.Error("expected colour channels as numbers");
-            ch[i] = j[i].get<float>();
+            if (!FieldCodec<float>::Read(j[i], ch[i], ctx)) return false;
         }
         out = {ch[0], ch[1], ch[2], ch[3]};
         return true;

@@ -225,13 +225,12 @@ Rect ParticleSystem::worldBounds() const {
 
 bool FieldCodec<ParticleRange>::Read(const Json& j, ParticleRange& out, ReadContext& ctx) {
     if (j.is_number()) {
-        out.min = out.max = j.get<float>();
+        if (!FieldCodec<float>::Read(j, out.min, ctx)) return false;
+        out.max = out.min;
         return true;
     }
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        out = {j[0].get<float>(), j[1].get<float>()};
-        return true;
-    }
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+        return FieldCodec<float>::Read(j[0], out.min, ctx) && FieldCodec<float>::Read(j[1], out.max, ctx);
     return ctx.Error("expected a number or [min, max]");
 }
 
@@ -245,10 +244,9 @@ bool FieldCodec<ParticleBurst>::Read(const Json& j, ParticleBurst& out, ReadCont
         time = &j["time"];
         count = &j["count"];
     }
-    if (!time || !time->is_number() || !count || !count->is_number_integer() || count->get<int>() < 0)
+    if (!time || !time->is_number() || !count || !count->is_number_integer() || count->get<long long>() < 0)
         return ctx.Error("a burst is {\"time\": seconds, \"count\": n}");
-    out = {time->get<float>(), count->get<int>()};
-    return true;
+    return FieldCodec<float>::Read(*time, out.time, ctx) && FieldCodec<int>::Read(*count, out.count, ctx);
 }
 
 }  // namespace engine

@@ -109,7 +109,7 @@ bool FieldCodec<Rect>::Read(const Json& j, Rect& out, ReadContext& ctx) {
         if (j.size() != 4) return ctx.Error("expected [x, y, width, height]");
         for (size_t i = 0; i < 4; ++i) {
             if (!j[i].is_number()) return ctx.Error("expected numbers");
-            v[i] = j[i].get<float>();
+            if (!FieldCodec<float>::Read(j[i], v[i], ctx)) return false;
         }
     } else if (j.is_object()) {
         static constexpr const char* kKeys[4] = {"x", "y", "width", "height"};
@@ -119,7 +119,7 @@ bool FieldCodec<Rect>::Read(const Json& j, Rect& out, ReadContext& ctx) {
                 if (it.key() == kKeys[k]) idx = k;
             if (idx < 0) return ctx.Error("unknown component '" + it.key() + "'");
             if (!it->is_number()) return ctx.Error("expected numbers");
-            v[idx] = it->get<float>();
+            if (!FieldCodec<float>::Read(*it, v[idx], ctx)) return false;
         }
     } else {
         return ctx.Error("expected [x, y, width, height]");

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
@@ -118,7 +120,9 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
                 name.resize(name.size() - 4);
             texturePath = folder.empty() ? name : folder + "/" + name;
         } else if (key == "pixelsPerUnit") {
-            if (!it->is_number() || it->get<double>() <= 0) {
+            // Past a float's range the conversion would be undefined.
+            if (!it->is_number() || it->get<double>() <= 0 ||
+                it->get<double>() > static_cast<double>(std::numeric_limits<float>::max())) {
                 ctx.Error("expected a number above 0");
                 return fail();
             }

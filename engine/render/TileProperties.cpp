@@ -45,10 +45,13 @@ bool ReadValue(const Json& value, std::string_view type, TileProperties::Value& 
     }
     if (type == "int" || type == "object") {
         if (!value.is_number_integer()) return ctx.Error("expected a whole number");
-        out = value.get<int>();
+        int v = 0;
+        if (!FieldCodec<int>::Read(value, v, ctx)) return false;
+        out = v;
     } else if (type == "float") {
-        if (!value.is_number()) return ctx.Error("expected a number");
-        out = value.get<float>();
+        float v = 0;
+        if (!FieldCodec<float>::Read(value, v, ctx)) return false;
+        out = v;
     } else if (type == "bool") {
         if (!value.is_boolean()) return ctx.Error("expected true or false");
         out = value.get<bool>();

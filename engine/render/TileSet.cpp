@@ -1,5 +1,6 @@
 #include "engine/render/TileSet.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/render/Sprite.h"
@@ -53,12 +54,26 @@ Texture* LoadImage(const Json& j, const std::string& folder, ReadContext& ctx) {
     return t;
 }
 
+// Local ids a map can name: global ids keep 28 bits for the id.
+constexpr long long kMaxLocalId = 0x0FFFFFFF;
+
+// How many tiles of size tile fit along one side of an image, after margin and between spacings.
+long long TilesAlong(long long image, long long margin, long long tile, long long spacing) {
+    return image < margin + tile ? 0 : 1 + (image - margin - tile) / (tile + spacing);
+}
+
 bool Fits(const Texture& t, const Rect& r) {
     return r.width > 0 && r.height > 0 && r.x >= 0 && r.y >= 0 && r.xMax() <= static_cast<float>(t.width()) &&
            r.yMax() <= static_cast<float>(t.height());
 }
 
 }  // namespace
+
+TileBase* TileSet::GetTile(int localId) const {
+    auto it = std::lower_bound(tiles_.begin(), tiles_.end(), localId,
+                               [](const std::unique_ptr<TileBase>& t, int id) { return t->id() < id; });
+    return it != tiles_.end() && (*it)->id() == localId ? it->get() : nullptr;
+}
 
 bool TileSet::ResolvePath(std::string_view folder, std::string_view relative, std::string& out) {
     if (relative.empty() || relative.front() == '/' || relative.front() == '\\' ||
@@ -147,8 +162,8 @@ std::unique_ptr<TileSet> TileSet::Read(const Json& j, ReadContext& ctx, const st
         }
     }
 
-    // The sprite of each tile id.
-    std::vector<Sprite*> sprites;
+    // The sprite of each tile, by id ascending.
+    std::vector<std::pair<int, Sprite*>> sprites;
     if (j.contains("image")) {
         Texture* texture;
         {
@@ -167,7 +182,20 @@ std::unique_ptr<TileSet> TileSet::Read(const Json& j, ReadContext& ctx, const st
             ctx.Error("tile " + std::to_string(entries.rbegin()->first) + " is past the tile count");
             return nullptr;
         }
-        sprites.resize(static_cast<size_t>(tileCount));
+        // The first tile outside the image, found before anything is made for the count.
+        const long long across = TilesAlong(texture->width(), margin, tileWidth, spacing);
+        const long long down = TilesAlong(texture->height(), margin, tileHeight, spacing);
+        long long outside = tileCount;
+        if (columns > across && tileCount > across) outside = across;
+        outside = std::min(outside, static_cast<long long>(columns) * down);
+        if (outside < tileCount) {
+            ReadContext::Scope s(ctx, "tilecount");
+            ctx.Error("tile " + std::to_string(outside) + " of " + std::to_string(tileCount) +
+                      " lies outside the " + std::to_string(texture->width()) + " x " +
+                      std::to_string(texture->height()) + " image");
+            return nullptr;
+        }
+        sprites.reserve(static_cast<size_t>(tileCount));
         for (int id = 0; id < tileCount; ++id) {
             Rect r{static_cast<float>(margin + (id % columns) * (tileWidth + spacing)),
                    static_cast<float>(margin + (id / columns) * (tileHeight + spacing)),
@@ -180,15 +208,18 @@ std::unique_ptr<TileSet> TileSet::Read(const Json& j, ReadContext& ctx, const st
                 return nullptr;
             }
             set->sprites_.push_back(std::make_unique<Sprite>(texture, r, Vector2{0, 0}, pixelsPerUnit));
-            sprites[static_cast<size_t>(id)] = set->sprites_.back().get();
+            sprites.push_back({id, set->sprites_.back().get()});
         }
     } else {
         // An image collection: one image per listed tile.
-        int slots = entries.empty() ? 0 : entries.rbegin()->first + 1;
-        sprites.resize(static_cast<size_t>(slots));
         ReadContext::Scope st(ctx, "tiles");
         for (auto& [id, e] : entries) {
             ReadContext::Scope si(ctx, e.index);
+            if (id > kMaxLocalId) {
+                ReadContext::Scope sid(ctx, "id");
+                ctx.Error("tile " + std::to_string(id) + " is past the ids a map can name");
+                return nullptr;
+            }
             if (!e.image) {
                 ctx.Error("tile " + std::to_string(id) + " has no image");
                 return nullptr;
@@ -212,15 +243,14 @@ std::unique_ptr<TileSet> TileSet::Read(const Json& j, ReadContext& ctx, const st
                 return nullptr;
             }
             set->sprites_.push_back(std::make_unique<Sprite>(texture, r, Vector2{0, 0}, pixelsPerUnit));
-            sprites[static_cast<size_t>(id)] = set->sprites_.back().get();
+            sprites.push_back({id, set->sprites_.back().get()});
         }
     }
 
     // The tiles, each of the kind its class names.
-    set->tiles_.resize(sprites.size());
-    for (size_t id = 0; id < sprites.size(); ++id) {
-        if (!sprites[id]) continue;
-        auto it = entries.find(static_cast<int>(id));
+    set->tiles_.reserve(sprites.size());
+    for (auto [id, sprite] : sprites) {
+        auto it = entries.find(id);
         const TileEntry* e = it == entries.end() ? nullptr : &it->second;
         std::unique_ptr<TileBase> tile = TileRegistry::Make(e ? e->kind : std::string());
         std::string idText = std::to_string(id);
@@ -231,8 +261,8 @@ std::unique_ptr<TileSet> TileSet::Read(const Json& j, ReadContext& ctx, const st
             ctx.Error("tile " + idText + ": unknown tile class \"" + e->kind + "\"");
             return nullptr;
         }
-        tile->SetSprite(sprites[id]);
-        tile->SetId(static_cast<int>(id));
+        tile->SetSprite(sprite);
+        tile->SetId(id);
         std::string tileName = (set->name_.empty() ? std::string("tile") : set->name_) + "/" + idText;
         tile->SetIdentity(owner + "#" + tileName, tileName);
         if (e) {
@@ -245,7 +275,7 @@ std::unique_ptr<TileSet> TileSet::Read(const Json& j, ReadContext& ctx, const st
         } else if (!tile->ReadProperties(ctx)) {
             return nullptr;
         }
-        set->tiles_[id] = std::move(tile);
+        set->tiles_.push_back(std::move(tile));
     }
     return set;
 }

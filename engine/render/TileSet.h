@@ -22,11 +22,8 @@ public:
     int firstGid() const { return firstGid_; }
     void SetFirstGid(int gid) { firstGid_ = gid; }
     const std::string& name() const { return name_; }
-    // Local ids 0 .. slotCount()-1; an image collection may leave some of them empty.
-    int slotCount() const { return static_cast<int>(tiles_.size()); }
-    TileBase* GetTile(int localId) const {
-        return localId >= 0 && localId < slotCount() ? tiles_[static_cast<size_t>(localId)].get() : nullptr;
-    }
+    // The tile of a local id; null for an id no tile has (an image collection may skip ids).
+    TileBase* GetTile(int localId) const;
 
     // Reads a tileset object: a whole "*.tsj" file, or one embedded in a map. Image paths are
     // relative to folder (a resource folder); owner (the map's resource path) names the tiles.
@@ -41,6 +38,7 @@ public:
 private:
     int firstGid_ = 1;
     std::string name_;
+    // By id, ascending. Not indexed by id: a collection's ids may be sparse and large.
     std::vector<std::unique_ptr<TileBase>> tiles_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
 };

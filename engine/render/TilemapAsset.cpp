@@ -326,7 +326,8 @@ std::unique_ptr<TilemapAsset> TilemapAsset::Parse(const std::string& text, const
             ctx.Error("expected a number");
             return fail();
         }
-        map->color_.a = std::clamp(layer["opacity"].get<float>(), 0.0f, 1.0f);
+        // Clamped as a double: a float conversion of a value past its range is undefined.
+        map->color_.a = static_cast<float>(std::clamp(layer["opacity"].get<double>(), 0.0, 1.0));
     }
     if (layer.contains("tintcolor")) {
         ReadContext::Scope s(ctx, "tintcolor");

@@ -34,7 +34,12 @@ struct AuthoredNode {
     };
 
     const AuthoredFile* file = nullptr;
-    std::string pointer;  // JSON pointer in the file without the leading '/', "" for a top object
+    // Where the node stands in the file, from which its JSON pointer is made when an error needs
+    // it: made at every node, the pointers would cost time and memory quadratic in the depth.
+    const AuthoredNode* parent = nullptr;
+    size_t index = 0;  // among the parent's children, or among a scene's roots
+    // JSON pointer in the file without the leading '/': "" for a prefab root, "roots/0/children/2".
+    std::string Pointer() const;
     // Names from the file's reference root: "" for a prefab root, "Body/Face" below it; in a scene
     // the root's own name comes first. depth counts the parents up to that root.
     std::string refPath;

@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -31,21 +33,51 @@ struct FieldCodec<bool> {
     }
 };
 
+namespace detail {
+// A JSON number as a whole number of type T; false when it has a fraction or lies outside T, whose
+// conversion would be undefined.
+template <class T>
+bool WholeNumber(const Json& j, T& out) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<unsigned long long>();
+        if (!std::in_range<T>(v)) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<long long>();
+        if (!std::in_range<T>(v)) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    const double d = j.get<double>();
+    // T's limits are powers of two (less one), which a double holds exactly.
+    const double low = static_cast<double>(std::numeric_limits<T>::min());
+    const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (!(d >= low && d < end) || std::trunc(d) != d) return false;
+    out = static_cast<T>(d);
+    return true;
+}
+
+// A JSON number as a float; false beyond float's range, where the conversion would be undefined.
+inline bool FloatNumber(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const Json& j, T& out, ReadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<long long>());
-            return true;
-        }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) {
-                out = static_cast<T>(d);
-                return true;
-            }
-        }
-        return ctx.Error("expected a whole number");
+        if (!j.is_number()) return ctx.Error("expected a whole number");
+        if (j.is_number_float() && std::trunc(j.get<double>()) != j.get<double>())
+            return ctx.Error("expected a whole number");
+        if (!detail::WholeNumber(j, out)) return ctx.Error("number out of range");
+        return true;
     }
 };
 
@@ -53,7 +85,11 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool Read(const Json& j, T& out, ReadContext& ctx) {
         if (!j.is_number()) return ctx.Error("expected a number");
-        out = static_cast<T>(j.get<double>());
+        if constexpr (std::is_same_v<T, float>) {
+            if (!detail::FloatNumber(j, out)) return ctx.Error("number out of range");
+        } else {
+            out = static_cast<T>(j.get<double>());
+        }
         return true;
     }
 };
@@ -72,7 +108,9 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const Json& j, T& out, ReadContext& ctx) {
         if (!j.is_number_integer()) return ctx.Error("expected a whole number");
-        out = static_cast<T>(j.get<long long>());
+        std::underlying_type_t<T> v{};
+        if (!detail::WholeNumber(j, v)) return ctx.Error("number out of range");
+        out = static_cast<T>(v);
         return true;
     }
 };
@@ -84,7 +122,7 @@ inline bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCou
         if (j.size() < minCount || j.size() > maxCount) return ctx.Error("wrong number of components");
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return ctx.Error("expected numbers");
-            out[i] = j[i].get<float>();
+            if (!FloatNumber(j[i], out[i])) return ctx.Error("number out of range");
         }
         return true;
     }
@@ -95,7 +133,7 @@ inline bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCou
             if (idx == std::string_view::npos || idx >= maxCount)
                 return ctx.Error("unknown component '" + k + "'");
             if (!it->is_number()) return ctx.Error("expected numbers");
-            out[idx] = it->get<float>();
+            if (!FloatNumber(*it, out[idx])) return ctx.Error("number out of range");
         }
         return true;
     }

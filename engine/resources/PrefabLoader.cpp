@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Prefab.h"
@@ -17,6 +18,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kPrefabExtension = ".prefab.json";
+// Objects nest no deeper than this below a file's top object: reading and building recurse per
+// level, and no authored tree comes near it.
+constexpr int kMaxDepth = 64;
 
 struct State {
     std::map<std::string, ObjectKeyReader, std::less<>> objectKeys;
@@ -59,6 +63,7 @@ public:
         file_.roots.resize(roots->size());
         for (size_t i = 0; i < roots->size(); ++i) {
             ReadContext::Scope si(ctx_, i);
+            file_.roots[i].index = i;
             if (!ReadObject((*roots)[i], file_.roots[i], nullptr)) return false;
         }
         return true;
@@ -67,8 +72,9 @@ public:
     bool ReadObject(const Json& j, AuthoredNode& n, const AuthoredNode* parent) {
         if (!j.is_object()) return ctx_.Error("expected an object");
         n.file = &file_;
-        std::string pointer = ctx_.path();
-        n.pointer = pointer.empty() ? pointer : pointer.substr(1);
+        n.parent = parent;
+        if (parent && parent->depth >= kMaxDepth)
+            return ctx_.Error("objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
         const bool instance = j.contains("prefab");
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
@@ -133,6 +139,7 @@ public:
             n.children.resize(it->size());
             for (size_t i = 0; i < it->size(); ++i) {
                 ReadContext::Scope si(ctx_, i);
+                n.children[i].index = i;
                 if (!ReadObject((*it)[i], n.children[i], &n)) return false;
             }
         }
@@ -291,6 +298,16 @@ std::unique_ptr<GameObject> BuildNode(const std::shared_ptr<const AuthoredFile>&
 
 }  // namespace
 
+std::string AuthoredNode::Pointer() const {
+    std::vector<const AuthoredNode*> chain;
+    for (const AuthoredNode* n = this; n; n = n->parent) chain.push_back(n);
+    std::string p;
+    if (file && file->sceneRoots) p = "roots/" + std::to_string(chain.back()->index);
+    for (size_t i = chain.size() - 1; i-- > 0;)
+        p += (p.empty() ? "children/" : "/children/") + std::to_string(chain[i]->index);
+    return p;
+}
+
 void PrefabLoader::RegisterObjectKey(std::string key, ObjectKeyReader reader) {
     if (IsBuiltinKey(key)) {
         Log::Error("PrefabLoader: '" + key + "' is a key of every object");
@@ -307,14 +324,10 @@ std::shared_ptr<const AuthoredFile> PrefabLoader::Compile(std::string fileName, 
     file->assetPath = std::move(assetPath);
     file->sceneRoots = scene;
     Compiler c(*file);
-    try {
-        file->json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // what() starts with nlohmann's exception tag; the rest names line and column.
-        std::string what = e.what();
-        size_t tag = what.find("] ");
-        c.ctx().Error("not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)) +
-                      " (byte " + std::to_string(e.byte) + ")");
+    JsonTextError parseError;
+    if (!ParseJsonText(text, file->json, &parseError)) {
+        c.ctx().Error("not valid JSON: " + parseError.message + " (byte " + std::to_string(parseError.byte) +
+                      ")");
         error = c.error();
         return nullptr;
     }
@@ -410,7 +423,7 @@ std::unique_ptr<GameObject> PrefabLoader::BuildClone(const GameObject& original,
     const AuthoredNode& n = *source;
     std::shared_ptr<const AuthoredFile> file(source, n.file);
     ReadContext ctx(file->name);
-    if (!n.pointer.empty()) ctx.Push(n.pointer);
+    if (std::string pointer = n.Pointer(); !pointer.empty()) ctx.Push(pointer);
     std::unique_ptr<GameObject> clone = BuildNode(file, n, ctx);
     if (!clone) {
         error = ctx.error();

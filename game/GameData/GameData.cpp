@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteAtlas.h"
@@ -56,15 +57,16 @@ bool GameData::LoadTable(const std::string& className,
         if (read(text->text(), &why)) return true;
         loadError_ = "Can't load table " + className + " (" + path + ".json)";
         // The reader names line and column; the byte offset finds the spot in any editor.
-        try {
-            [[maybe_unused]] const auto parsed = nlohmann::json::parse(text->text());
-        } catch (const nlohmann::json::parse_error& e) {
-            loadError_ += " at byte " + std::to_string(e.byte);
-        }
+        nlohmann::json parsed;
+        engine::JsonTextError parseError;
+        if (!engine::ParseJsonText(text->text(), parsed, &parseError))
+            loadError_ += " at byte " + std::to_string(parseError.byte);
         loadError_ += ": " + why;
     }
     engine::Log::Error(loadError_);
     loadFailed_ = true;
+    // The game cannot run without its tables: however the run ends, it ends as a failure.
+    engine::Platform::SetStartFailed();
     return false;
 }
 

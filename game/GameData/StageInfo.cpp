@@ -45,11 +45,24 @@ StageInfo::StageInfo(GameData& data, int No) : id(No) {
         limitLeftDown = stage->LimitLeftDown();
         limitRightUp = stage->LimitRightUp();
 
-        floorMap = Pieces(data.dataFloorMap.FindID(stage->FloorMapID()));
+        const auto* floor = data.dataFloorMap.FindID(stage->FloorMapID());
+        floorMap = Pieces(floor);
         highMap = Pieces(data.dataHighMap.FindID(stage->HighMapID()));
         objectMap = Pieces(data.dataObjectMap.FindID(stage->ObjcetSector()));
 
         const DataTargetRow* targets = data.dataTarget.FindID(stage->TargetDataID());
+        // Without its floor or the targets it names a stage cannot be played or won; target row 0
+        // names none (the random stages place their own).
+        const std::string of = " for DataStage " + std::to_string(No);
+        valid = true;
+        if (!floor) {
+            engine::Log::Error("Can't Find DataFloorMap " + std::to_string(stage->FloorMapID()) + of);
+            valid = false;
+        }
+        if (!targets && stage->TargetDataID() != 0) {
+            engine::Log::Error("Can't Find DataTarget " + std::to_string(stage->TargetDataID()) + of);
+            valid = false;
+        }
         const int n = CountTargets(targets);
         const auto& fields = DataRowFields<DataTargetRow>::Get().fields();
         for (int i = 0; i < n; ++i) {

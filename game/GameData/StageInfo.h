@@ -28,6 +28,9 @@ public:
     engine::Vector2 targetReturnPos;
     int targetReturnNum = 0;
     int rewardID = 0;
+    // The stage row and the floor-map and target rows it names were all found; a stage without
+    // them cannot be played.
+    bool valid = false;
 
     StageInfo() = default;
     // Reads stage No from data's tables and uses up the start options set on data (three extra

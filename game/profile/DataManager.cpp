@@ -37,7 +37,10 @@ std::optional<std::string> DataManager::LoadJsonData(const std::string& filepath
     return text;
 }
 
-std::string DataManager::MoveAside(const std::string& filepath) {
+namespace {
+
+// filepath.corrupt-<date-time>, numbered on when one of that second exists already.
+std::string AsideName(const std::string& filepath) {
     // File names avoid the record's pattern: spaces and colons are not safe on every file system.
     const DateTime now = DateTime::Now();
     char stamp[32];
@@ -47,10 +50,26 @@ std::string DataManager::MoveAside(const std::string& filepath) {
     std::error_code ec;
     std::string target = base;
     for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+}  // namespace
+
+std::string DataManager::MoveAside(const std::string& filepath) {
+    const std::string target = AsideName(filepath);
+    std::error_code ec;
     fs::rename(filepath, target, ec);
     if (ec) {
         engine::Log::Error("Can't move aside " + filepath);
         return "";
     }
+    return target;
+}
+
+std::string DataManager::CopyAside(const std::string& filepath) {
+    const std::string target = AsideName(filepath);
+    std::error_code ec;
+    fs::copy_file(filepath, target, fs::copy_options::none, ec);
+    if (ec) return "";
     return target;
 }

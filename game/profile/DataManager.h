@@ -15,4 +15,7 @@ public:
     static std::string MoveAside(const std::string& filepath);
     // Save files written since start-up, for the run report and the tests that count writes.
     static long long writeCount();
+    // The same name for a copy, for a file that was used but will be overwritten with changes.
+    // Returns the new name, "" on failure.
+    static std::string CopyAside(const std::string& filepath);
 };

@@ -232,80 +232,157 @@ bool ReadValue(const Json& j, std::string& out) {
     return true;
 }
 
-template <class R>
-bool ReadValue(const Json& j, R& out) requires(!std::is_arithmetic_v<R>);
+// Lists the game lets grow (ids from the tables, furniture bought, today's scores) never come near
+// this; a longer list in a file is cut here, so a file grown huge is not written back in full.
+constexpr size_t kMaxListLength = 2000;
 
-template <class T>
-bool ReadValue(const Json& j, std::vector<T>& out) {
-    if (!j.is_array()) return false;
-    std::vector<T> list;
-    list.reserve(j.size());
-    for (const Json& e : j) {
-        T value{};
-        if (!ReadValue(e, value)) return false;
-        list.push_back(value);
-    }
-    out = std::move(list);
-    return true;
+// Members that count something or hold a currency or score, which is never below 0.
+bool IsNeverNegative(std::string_view name) {
+    static constexpr std::string_view kNames[] = {
+        "catJelly",
+        "catnip",
+        "bell",
+        "catAmount",
+        "catLineAmount",
+        "clearStage",
+        "instFntID",
+        "cheatingNO",
+        "UILevel",
+        "gameCount",
+        "gameLevel",
+        "hitHighDieCount",
+        "fallDieCount",
+        "edgeDieCount",
+        "catHitDiecount",
+        "highScore",
+        "todayHighScore",
+        "todayScores",
+        "todayHighScoreCount",
+        "todayGameCount",
+        "latelyHighScore",
+        "gachaCount",
+        "gachaPickcount",
+        "listStageHigh",
+        "listStageGrandSlam",
+        "todayGrandSlamCount",
+        "stageLimit",
+        "adSeenCount",
+        "count",
+        "heartAmount",
+        "eatingPoint",
+    };
+    return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
-bool ReadValue(const Json& j, std::vector<bool>& out) {
-    if (!j.is_array()) return false;
-    std::vector<bool> list;
-    for (const Json& e : j) {
-        if (!e.is_boolean()) return false;
-        list.push_back(e.get<bool>());
-    }
-    out = std::move(list);
-    return true;
-}
-
+// Reads the members of one record. A member the file lacks keeps its value; an unusable one is
+// mended as far as it can be (an unusable list entry alone is dropped, or set to the default of its
+// place in a list of fixed length; a negative count reads as 0) and its name is noted.
 class Reader {
 public:
-    explicit Reader(const Json& object) : object_(object) {}
+    Reader(const Json& object, std::vector<std::string>* repaired) : object_(object), repaired_(repaired) {}
 
     template <class T>
     void operator()(const char* name, T& field) {
         auto it = object_.find(name);
         if (it == object_.end()) return;
-        if (!ReadValue(*it, field)) {
-            ok_ = false;
-            if (reportBad_) engine::Log::Error(std::string("UserData member not usable : ") + name);
-        }
+        name_ = name;
+        Read(*it, field);
     }
 
-    bool ok() const { return ok_; }
-    void SetReport(bool report) { reportBad_ = report; }
+    // Lists whose places mean something (a cat, a stage slot): entries are read in place over
+    // these defaults, and the list keeps their length.
+    void SetFixedLength(const char* name, size_t length) { fixed_.push_back({name, length}); }
+
+    bool unusable() const { return unusable_; }
 
 private:
+    void Repaired() {
+        if (std::find(repaired_->begin(), repaired_->end(), name_) == repaired_->end())
+            repaired_->push_back(name_);
+    }
+    void Unusable() {
+        unusable_ = true;
+        Repaired();
+    }
+
+    template <class T>
+    void ReadScalar(const Json& j, T& field) {
+        T value = field;
+        if (!ReadValue(j, value)) return Unusable();
+        if constexpr (std::is_same_v<T, int>)
+            if (value < 0 && IsNeverNegative(name_)) {
+                value = 0;
+                Repaired();
+            }
+        field = value;
+    }
+    void Read(const Json& j, int& field) { ReadScalar(j, field); }
+    void Read(const Json& j, float& field) { ReadScalar(j, field); }
+    void Read(const Json& j, bool& field) { ReadScalar(j, field); }
+    void Read(const Json& j, std::string& field) { ReadScalar(j, field); }
+
+    template <class List>
+    void Read(const Json& j, List& field) {
+        using T = typename List::value_type;
+        if (!j.is_array()) return Unusable();
+        const size_t fixed = FixedLength();
+        const size_t limit = fixed ? fixed : kMaxListLength;
+        if (j.size() > limit) Repaired();
+        List list;
+        list.reserve(std::min(j.size(), limit));
+        for (size_t i = 0; i < j.size() && i < limit; ++i) {
+            T value{};
+            if (fixed && i < field.size()) value = field[i];
+            bool ok;
+            if constexpr (std::is_same_v<T, bool>) {
+                ok = j[i].is_boolean();
+                if (ok) value = j[i].template get<bool>();
+            } else if constexpr (std::is_same_v<T, int>) {
+                ok = ReadValue(j[i], value);
+                if (ok && value < 0 && IsNeverNegative(name_)) {
+                    value = 0;
+                    Repaired();
+                }
+            } else {
+                ok = ReadRecord(j[i], value);
+            }
+            if (!ok) {
+                unusable_ = true;
+                Repaired();
+                if (!fixed) continue;  // dropped; in a fixed list the place keeps its default
+            }
+            list.push_back(value);
+        }
+        field = std::move(list);
+    }
+
+    // A nested record: members it lacks keep the record's defaults; one with an unusable member is
+    // not used.
+    template <class R>
+    bool ReadRecord(const Json& j, R& out) {
+        if (!j.is_object()) return false;
+        R record{};
+        std::vector<std::string> inner;
+        Reader reader(j, &inner);
+        VisitFields(record, reader);
+        if (reader.unusable()) return false;
+        if (!inner.empty()) Repaired();  // a negative count inside, read as 0
+        out = record;
+        return true;
+    }
+
+    size_t FixedLength() const {
+        for (auto& [name, length] : fixed_)
+            if (name == name_) return length;
+        return 0;
+    }
+
     const Json& object_;
-    bool ok_ = true;
-    bool reportBad_ = true;
+    std::vector<std::string>* repaired_;
+    std::string name_;
+    bool unusable_ = false;
+    std::vector<std::pair<std::string, size_t>> fixed_;
 };
-
-// A nested record: members it lacks keep the record's defaults.
-template <class R>
-bool ReadValue(const Json& j, R& out) requires(!std::is_arithmetic_v<R>) {
-    if (!j.is_object()) return false;
-    R record{};
-    Reader reader(j);
-    reader.SetReport(false);
-    VisitFields(record, reader);
-    if (!reader.ok()) return false;
-    out = record;
-    return true;
-}
-
-// Later code indexes these lists by cat, stage slot, shop part and tutorial number, so a file with
-// a list of another length is brought back to the record's length, missing entries at default.
-template <class T>
-void FitLength(std::vector<T>& list, const std::vector<T>& defaults, const char* name) {
-    if (list.size() == defaults.size()) return;
-    engine::Log::Error(std::string("UserData list has wrong length : ") + name);
-    const size_t keep = std::min(list.size(), defaults.size());
-    list.resize(keep);
-    list.insert(list.end(), defaults.begin() + static_cast<std::ptrdiff_t>(keep), defaults.end());
-}
 
 }  // namespace
 
@@ -330,17 +407,41 @@ std::string UserInfo::ToJson() const {
     return out;
 }
 
-bool UserInfo::FromJson(std::string_view text) {
+bool UserInfo::FromJson(std::string_view text, std::vector<std::string>* repaired) {
     const Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return false;
-    Reader reader(j);
-    VisitFields(*this, reader);
+    std::vector<std::string> mended;
+    Reader reader(j, &mended);
     const UserInfo defaults;
-    FitLength(ShopPartIsOpen, defaults.ShopPartIsOpen, "ShopPartIsOpen");
-    FitLength(ShopPartNum, defaults.ShopPartNum, "ShopPartNum");
-    FitLength(catIDs, defaults.catIDs, "catIDs");
-    FitLength(listStageHigh, defaults.listStageHigh, "listStageHigh");
-    FitLength(listStageGrandSlam, defaults.listStageGrandSlam, "listStageGrandSlam");
-    FitLength(listSeenTutorial, defaults.listSeenTutorial, "listSeenTutorial");
+    reader.SetFixedLength("ShopPartIsOpen", defaults.ShopPartIsOpen.size());
+    reader.SetFixedLength("ShopPartNum", defaults.ShopPartNum.size());
+    reader.SetFixedLength("catIDs", defaults.catIDs.size());
+    reader.SetFixedLength("listStageHigh", defaults.listStageHigh.size());
+    reader.SetFixedLength("listStageGrandSlam", defaults.listStageGrandSlam.size());
+    reader.SetFixedLength("listSeenTutorial", defaults.listSeenTutorial.size());
+    VisitFields(*this, reader);
+    // Later code indexes these lists by cat, stage slot, shop part and tutorial number: a shorter
+    // list in the file is filled up with defaults.
+    auto fit = [&](auto& list, const auto& full, const char* name) {
+        if (list.size() >= full.size()) return;
+        list.insert(list.end(), full.begin() + static_cast<std::ptrdiff_t>(list.size()), full.end());
+        if (std::find(mended.begin(), mended.end(), name) == mended.end()) mended.push_back(name);
+    };
+    fit(ShopPartIsOpen, defaults.ShopPartIsOpen, "ShopPartIsOpen");
+    fit(ShopPartNum, defaults.ShopPartNum, "ShopPartNum");
+    fit(catIDs, defaults.catIDs, "catIDs");
+    fit(listStageHigh, defaults.listStageHigh, "listStageHigh");
+    fit(listStageGrandSlam, defaults.listStageGrandSlam, "listStageGrandSlam");
+    fit(listSeenTutorial, defaults.listSeenTutorial, "listSeenTutorial");
+    // The leader heads every stage's train: the guide cat or an owned cat, never a cat not there.
+    const int leader = catIDs[0];
+    const bool owned =
+        leader > 0 && leader < static_cast<int>(catIDs.size()) && catIDs[static_cast<size_t>(leader)] != 0;
+    if (leader != StaticData::naviID && !owned) {
+        engine::Log::Error("UserData leader cat " + std::to_string(leader) +
+                           " is not owned; the guide cat leads");
+        catIDs[0] = StaticData::naviID;
+    }
+    if (repaired) *repaired = std::move(mended);
     return true;
 }

@@ -85,10 +85,14 @@ public:
 
     // The save file's text: compact, members in field order.
     std::string ToJson() const;
-    // Overlays a save file's members onto this record: members are matched by name, a missing or
-    // unusable member keeps its value here, unknown members are ignored. False when the text is
-    // not a JSON object at all; the record is then unchanged.
-    bool FromJson(std::string_view text);
+    // Overlays a save file's members onto this record: members are matched by name, a missing
+    // member keeps its value here, unknown members are ignored. An unusable member is mended as far
+    // as it can be (an unusable list entry dropped, or at its place's default in the lists indexed
+    // by cat, stage slot, shop part or tutorial; a negative count as 0; a list past the longest the
+    // game writes cut; a leader cat not owned replaced by the guide cat) and, but for the leader,
+    // named in repaired. False when the text is not a JSON object at all; the record is then
+    // unchanged.
+    bool FromJson(std::string_view text, std::vector<std::string>* repaired = nullptr);
 
     bool operator==(const UserInfo&) const = default;
 };

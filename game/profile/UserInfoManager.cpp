@@ -90,10 +90,21 @@ std::string UserInfoManager::SaveFilePath() const {
 }
 
 bool UserInfoManager::LoadUserInfo() {
-    const auto text = DataManager::LoadJsonData(SaveFilePath());
+    const std::string path = SaveFilePath();
+    const auto text = DataManager::LoadJsonData(path);
     if (!text) return false;
     UserInfo loaded = userInfo_;
-    if (!loaded.FromJson(*text)) return false;
+    std::vector<std::string> repaired;
+    if (!loaded.FromJson(*text, &repaired)) return false;
+    if (!repaired.empty()) {
+        // The mended record replaces the file at the next save: keep the file as it was.
+        const std::string aside = DataManager::CopyAside(path);
+        std::string members;
+        for (const auto& name : repaired) members += (members.empty() ? "" : ", ") + name;
+        Log::Error("UserData.json repaired : " + members +
+                   (aside.empty() ? "; the file as it was could not be kept"
+                                  : "; the file as it was kept as " + aside));
+    }
     userInfo_ = std::move(loaded);
     return true;
 }

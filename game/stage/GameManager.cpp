@@ -107,6 +107,12 @@ void GameManager::Init() {
 
     data->LoadStage(stageNum);
     const StageInfo& info = data->stageInfo;
+    if (!info.valid) {
+        // The repository has named the missing row: back out as from a scene that cannot load.
+        halted_ = true;
+        ChangeSceneLobby();
+        return;
+    }
     StageTime = curStageTime = static_cast<float>(info.stageTime);
 
     // The stage's own managers; a scene without one of them cannot run (the lookup has said which).

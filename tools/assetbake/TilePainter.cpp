@@ -163,7 +163,8 @@ Image TilePainter::Paint(const TileSpec& spec, int w) {
     // Grass banks show earth; other sides carry their own pattern in shadow.
     const bool earth = spec.pattern == "grass";
     const Rgba side = spec.side.value_or(earth ? Rgba{155, 112, 71, 255} : base.Shade(0.66f));
-    const std::string_view sidePattern = earth ? "plain" : spec.pattern;
+    // Both arms views: a text literal against the std::string would make a temporary string.
+    const std::string_view sidePattern = earth ? std::string_view("plain") : std::string_view(spec.pattern);
     const int level = w / 2;
     for (int y = 0; y < front; ++y) {
         const int ly = y % level;

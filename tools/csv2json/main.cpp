@@ -1,7 +1,7 @@
 // csv2json <csv-folder> <output-folder>: converts every table file into its table text
 // (<output-folder>/<class>.json). Each refused line is reported as "file:line: reason"; a table
-// with any refused line is not written (an earlier text of it is removed) and the run exits 1,
-// so a broken table never ships.
+// with any refused line is not written and the run exits 1, so a broken table never ships; an
+// earlier text of it stays until a new one is complete, so the game already built still starts.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -82,10 +82,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Can't write %s\n", outPath.c_str());
             ok = false;
         }
-        if (!ok) {
-            ++broken;
-            fs::remove(outPath, ec);
-        }
+        if (!ok) ++broken;
     }
     if (broken > 0) {
         std::fprintf(stderr, "csv2json: %d of %zu tables not converted\n", broken,

@@ -81,6 +81,7 @@ void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::str
 
 int HeadlessRunner::Finish(const LaunchOptions& options, int frames, int exit) {
     if (!Prefs::Save()) exit = kExitFailed;
+    if (Platform::startFailed()) exit = kExitFailed;
     if (!options.report.empty()) {
         // Last, so the game's collectors have run and their error lines are counted.
         RunReport::AddCollector([frames] {

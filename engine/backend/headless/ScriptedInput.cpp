@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -77,8 +79,15 @@ std::vector<size_t> ElementOffsets(const std::string& text) {
 
 std::optional<Vector2> ReadPoint(const Json& j) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return std::nullopt;
-    return Vector2{j[0].get<float>(), j[1].get<float>()};
+    // Screen pixels; past a float's range the conversion would be undefined.
+    const double x = j[0].get<double>(), y = j[1].get<double>();
+    constexpr double kLimit = 1e7;
+    if (std::fabs(x) > kLimit || std::fabs(y) > kLimit) return std::nullopt;
+    return Vector2{static_cast<float>(x), static_cast<float>(y)};
 }
+
+// Steps a script may expand to: over four hours of frames with a swipe in every one.
+constexpr size_t kMaxSteps = 1'000'000;
 
 bool IsWholeAtLeast(const Json& j, long long min) {
     return j.is_number_integer() && j.get<long long>() >= min && j.get<long long>() <= INT_MAX / 2;
@@ -110,11 +119,10 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
     };
 
     Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    JsonTextError parseError;
+    if (!ParseJsonText(text, root, &parseError)) {
         // The parser counts the byte it stopped at from 1.
-        return fail(e.byte > 0 ? e.byte - 1 : 0, "not valid JSON");
+        return fail(parseError.byte > 0 ? parseError.byte - 1 : 0, "not valid JSON");
     }
     if (!root.is_array()) return fail(0, "a script is a list of events");
 
@@ -163,6 +171,10 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
                 v["frames"].get<long long>() > 3600)
                 return fail(at, "swipe frames must be a whole number from 1 to 3600");
             const int k = v["frames"].get<int>();
+            // Swipes expand, so a short file could ask for gigabytes of steps.
+            if (script.actions_.size() + static_cast<size_t>(k) > kMaxSteps)
+                return fail(at,
+                            "the script's swipes come to more than " + std::to_string(kMaxSteps) + " steps");
             script.actions_.push_back({frame, Kind::Press, *from, "", -1});
             for (int step = 1; step <= k; ++step)
                 script.actions_.push_back({frame + step, Kind::Move,

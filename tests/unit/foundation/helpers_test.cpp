@@ -249,6 +249,8 @@ TEST_F(Helpers, AnimatorFuncRelaysTheAnimationEventToWhatTheOwnerPluggedIn) {
     FrameLoop::StepFrames(60);
     EXPECT_EQ(picks, 2);
     EXPECT_TRUE(log.errors().empty());
+    // The controller is this test's and goes before the scene does: the animator lets go first.
+    cat->GetComponent<Animator>()->SetController(nullptr);
 }
 
 }  // namespace

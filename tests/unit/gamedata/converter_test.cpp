@@ -116,7 +116,8 @@ TEST_F(Converter, BrokenTablesAreReportedAndNotWritten) {
     fs::copy(kShippedCSV, csv);
     fs::copy(kBrokenCSV, csv, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove(csv / "DataCut.csv");
-    // Texts left from an earlier good run must not survive a broken one.
+    // A text from an earlier good run stays until a new one is complete: the game built from it
+    // still starts while the build fails.
     fs::create_directories(out);
     std::ofstream(out / "DataStage.json") << "{\"list\":[]}";
 
@@ -139,7 +140,8 @@ TEST_F(Converter, BrokenTablesAreReportedAndNotWritten) {
     EXPECT_EQ(run.output.find(stage + ":8:"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(stage + ":9:"), std::string::npos) << run.output;
 
-    EXPECT_FALSE(fs::exists(out / "DataStage.json"));
+    std::ifstream earlier(out / "DataStage.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "{\"list\":[]}");
     EXPECT_FALSE(fs::exists(out / "DataText.json"));
     EXPECT_FALSE(fs::exists(out / "DataCut.json"));
     EXPECT_TRUE(fs::exists(out / "DataCat.json"));

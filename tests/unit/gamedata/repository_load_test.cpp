@@ -98,18 +98,26 @@ TEST_F(RepositoryLoadTest, ABrokenTableStopsTheLoadWithOneLineNamingItAndWhere) 
          "Can't load table DataCat (GameData/Data/DataCat.json) at byte 19: "},
         {"DataText.json", R"({"list":[{"_ID":4},{"_ID":"x"}]})",
          "Can't load table DataText (GameData/Data/DataText.json): list[1]: _ID"},
+        // A number no double holds, from a file (text "@").
+        {"DataCat.json", "@",
+         "Can't load table DataCat (GameData/Data/DataCat.json) at byte 29: number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TearDown();
         SetUp();
-        if (c.text)
+        if (c.text && std::string(c.text) == "@")
+            fs::copy_file(fs::path(PURRADE_TEST_DATA_DIR) / "gamedata/bad" / c.file,
+                          root / "GameData/Data" / c.file, fs::copy_options::overwrite_existing);
+        else if (c.text)
             Write(c.file, c.text);
         else
             fs::remove(root / "GameData/Data" / c.file);
 
+        engine::Platform::SetStartFailed(false);
         engine::Log::Capture log;
         data->Init();
+        EXPECT_TRUE(engine::Platform::startFailed());  // the run's exit status says so
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_TRUE(log.errors()[0].starts_with(c.error)) << log.errors()[0];
         EXPECT_TRUE(data->loadFailed());

@@ -129,6 +129,22 @@ TEST_F(ScriptedRun, BadScriptsNameFileLineAndColumn) {
             << capture.errors()[0];
     }
 
+    // Files a fuzzer found: numbers no double holds, or that no screen point takes.
+    const Case files[] = {
+        {"HugeNumber.json", "2:13: not valid JSON"},
+        {"PointBeyondFloat.json", "1:2: press needs a point"},
+        {"EndlessSwipes.json", "1:16622: the script's swipes come to more than 1000000 steps"},
+    };
+    for (const Case& c : files) {
+        SCOPED_TRACE(c.text);
+        const std::string path = std::string(PURRADE_TEST_DATA_DIR "/headless/") + c.text;
+        Log::Capture capture;
+        EXPECT_FALSE(ScriptedInput::Load(path));
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_EQ(capture.errors()[0].rfind("Bad script " + path + ":" + c.expected, 0), 0u)
+            << capture.errors()[0];
+    }
+
     Log::Capture capture;
     EXPECT_FALSE(ScriptedInput::Load((dir / "missing.json").string()));
     ASSERT_EQ(capture.errors().size(), 1u);
@@ -274,6 +290,20 @@ TEST_F(ScriptedRun, FramesEndAndScriptedQuitsAreQuitsAndBackgroundsAreTold) {
         EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitOk);
     }
     EXPECT_TRUE(started.empty());
+}
+
+TEST_F(ScriptedRun, AStartThatFailedEndsAFrameCountedRunAsAFailure) {
+    // The start scene finds its data missing, as the repository does with a table.
+    StartScene("Start", [] { Platform::SetStartFailed(); });
+    LaunchOptions o;
+    o.scene = "Start";
+    o.frames = 3;
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitFailed);
+    Platform::SetStartFailed(false);
+    World::Reset();
+    StartScene("Fine", [] {});
+    o.scene = "Fine";
+    EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitOk);
 }
 
 TEST_F(ScriptedRun, MainWithoutAStartSceneOrWithABadScript) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,7 +203,7 @@ TEST_F(SaveFile, AnOldFileLoadsWithDefaultsForWhatItLacks) {
              EXPECT_EQ(m.bell(), 4);
          },
          true},
-        {"short lists are filled up", R"({"listStageHigh":[5,6],"catIDs":[3]})",
+        {"short lists are filled up", R"({"listStageHigh":[5,6],"catIDs":[3,0,0,3]})",
          [](const UserInfoManager& m) {
              ASSERT_EQ(m.listStageHigh().size(), 200u);
              EXPECT_EQ(m.listStageHigh()[1], 6);
@@ -223,6 +225,92 @@ TEST_F(SaveFile, AnOldFileLoadsWithDefaultsForWhatItLacks) {
         EXPECT_TRUE(m->baseCatInfos().empty());
         EXPECT_FALSE(log.Contains("moved to"));
     }
+}
+
+// Saves a fuzzer or a broken device could leave: each is mended member by member, the file as it
+// was is kept beside it, and one line names what was mended.
+TEST_F(SaveFile, AMendedFileIsKeptBesideAsItWasAndTheMendedMembersAreNamed) {
+    struct Case {
+        const char* file;
+        const char* members;
+        std::function<void(const ordered_json&)> check;  // the file written after the load
+    };
+    const std::vector<Case> cases = {
+        {"WrongTypes.json", "catnip, sectors, catIDs",
+         [](const ordered_json& j) {
+             EXPECT_EQ(j["catnip"], 0);
+             EXPECT_EQ(j["bell"], 4);
+             EXPECT_EQ(j["sectors"], ordered_json::parse("[1,2]"));
+             // One unusable entry loses no owned cat.
+             EXPECT_EQ(j["catIDs"][2], 2);
+             EXPECT_EQ(j["catIDs"][3], 0);
+             EXPECT_EQ(j["catIDs"][5], 5);
+         }},
+        {"Negative.json", "catnip, invenItemInfos, gameCount, listStageHigh",
+         [](const ordered_json& j) {
+             EXPECT_EQ(j["catnip"], 0);
+             EXPECT_EQ(j["gameCount"], 0);
+             EXPECT_EQ(j["invenItemInfos"],
+                       ordered_json::parse(R"([{"id":3,"count":0},{"id":4,"count":6}])"));
+             EXPECT_EQ(j["listStageHigh"].size(), 200u);
+             EXPECT_EQ(j["listStageHigh"][0], 0);
+             EXPECT_EQ(j["listStageHigh"][1], 7);
+         }},
+        {"LongCatIDs.json", "catIDs",
+         [](const ordered_json& j) {
+             ASSERT_EQ(j["catIDs"].size(), 100u);
+             EXPECT_EQ(j["catIDs"][0], 5);
+             EXPECT_EQ(j["catIDs"][2], 2);
+             EXPECT_EQ(j["catIDs"][5], 5);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Restart();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(SaveFolder());
+        std::filesystem::copy_file(std::string(PURRADE_TEST_DATA_DIR "/profile/") + c.file, SavePath());
+        const std::string original = ReadSaveText();
+
+        engine::Log::Capture log;
+        StartProfile();
+        const auto aside = SaveFolder() / "UserData.json.corrupt-20260315-120000";
+        ASSERT_TRUE(std::filesystem::exists(aside));
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find(std::string("UserData.json repaired : ") + c.members + ";"),
+                  std::string::npos)
+            << log.errors()[0];
+        EXPECT_NE(log.errors()[0].find("UserData.json.corrupt-20260315-120000"), std::string::npos);
+        c.check(ReadSave());  // written at start by the daily check
+    }
+}
+
+TEST_F(SaveFile, ALeaderCatNotOwnedReadsAsTheGuideCatWithOneLine) {
+    std::filesystem::create_directories(SaveFolder());
+    std::filesystem::copy_file(PURRADE_TEST_DATA_DIR "/profile/LeaderNotOwned.json", SavePath());
+    engine::Log::Capture log;
+    UserInfoManager* m = StartProfile();
+    EXPECT_EQ(m->catIDs()[0], 10000);
+    EXPECT_EQ(m->catIDs()[2], 2);
+    EXPECT_EQ(m->catnip(), 3);
+    EXPECT_EQ(log.errors(),
+              std::vector<std::string>{"UserData leader cat 7 is not owned; the guide cat leads"});
+}
+
+TEST_F(SaveFile, AHugeFileIsCutToWhatTheGameWrites) {
+    // Megabytes of members the game does not know and of a list past any length it writes.
+    ordered_json j = ordered_json::parse(UserInfo().ToJson());
+    j["someLaterField"] = std::string(3'000'000, 'x');
+    j["todayScores"] = std::vector<int>(200'000, 7);
+    WriteSave(j.dump());
+    engine::Log::Capture log;
+    UserInfoManager* m = StartProfile();
+    EXPECT_EQ(m->todayScores().size(), 2000u);
+    EXPECT_TRUE(log.Contains("UserData.json repaired : todayScores;"));
+    EXPECT_LT(std::filesystem::file_size(SavePath()), 64'000u);
+    EXPECT_GT(std::filesystem::file_size(SaveFolder() / "UserData.json.corrupt-20260315-120000"), 3'000'000u);
 }
 
 TEST_F(SaveFile, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {

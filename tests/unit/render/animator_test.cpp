@@ -368,6 +368,21 @@ TEST_F(Animators, BadControllerFilesLogOneLineAndYieldNull) {
     }
 }
 
+TEST_F(Animators, ControllerFilesWithNumbersPastTheirTypeLogOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HugeNumber",
+         "HugeNumber.controller.json: not valid JSON at byte 96: number overflow parsing '1e400'"},
+        {"FloatBeyondFloat",
+         "FloatBeyondFloat.controller.json: /states/0/clip/tracks/0/keys/1: number out of range"},
+    };
+    for (auto [path, line] : cases) {
+        Log::Capture log;
+        EXPECT_EQ(Resources::Load<AnimatorController>(path), nullptr);
+        ASSERT_EQ(log.errors().size(), 1u) << path;
+        EXPECT_NE(log.errors()[0].find(line), std::string::npos) << log.errors()[0];
+    }
+}
+
 TEST_F(Animators, ControllerFilesLoadThroughResourcesAndTheAuthoredField) {
     Log::Capture log;
     auto* cat = Resources::Load<AnimatorController>("Cat");

@@ -158,6 +158,8 @@ TEST_F(BadAtlases, EachLogsOneLineWithFileAndJsonPathAndYieldsNull) {
         {R"({"texture": "Sheet.png"})", ": /: missing \"sprites\""},
         {R"({"texture": "Nope.png", "sprites": {}})", ": /texture: no texture"},
         {R"({"texture": "Sheet.png", "pixelsPerUnit": 0, "sprites": {}})", ": /pixelsPerUnit: "},
+        {R"({"texture": "Sheet.png", "pixelsPerUnit": 1e300, "sprites": {}})", ": /pixelsPerUnit: "},
+        {R"({"texture": "Sheet.png", "pixelsPerUnit": 1e400, "sprites": {}})", ": /: not valid JSON"},
         {R"({"texture": "Sheet.png", "sprites": []})", ": /sprites: expected an object"},
         {R"({"texture": "Sheet.png", "sprites": {"ok": {"rect": [0, 0, 8, 8]}, "a": 3}})", ": /sprites/a: "},
         {R"({"texture": "Sheet.png", "sprites": {"a": {"pivot": [0, 0]}}})",

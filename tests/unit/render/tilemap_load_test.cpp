@@ -103,6 +103,16 @@ TEST_F(TilemapLoad, ExternalTilesetAndImageCollectionWithTheFirstTileLayerOfSeve
     EXPECT_TRUE(box->sprite()->texture()->file().ends_with("Tiles/box.png"));
 }
 
+TEST_F(TilemapLoad, CollectionIdsMayBeSparseAndLarge) {
+    Log::Capture log;
+    auto* map = Resources::Load<TilemapAsset>("Maps/SparseIds");
+    ASSERT_NE(map, nullptr) << (log.errors().empty() ? "" : log.errors()[0]);
+    ASSERT_NE(map->GetTile(0, 0), nullptr);
+    ASSERT_NE(map->GetTile(1, 0), nullptr);
+    EXPECT_EQ(map->GetTile(0, 0)->id(), 200000000);
+    EXPECT_EQ(map->GetTile(1, 0)->id(), 3);
+}
+
 TEST_F(TilemapLoad, BrokenMapsLogOneLineNamingFileAndPlace) {
     struct Case {
         const char* path;
@@ -120,7 +130,12 @@ TEST_F(TilemapLoad, BrokenMapsLogOneLineNamingFileAndPlace) {
         {"Bad/Compressed", {"Bad/Compressed.tmj: /layers/0/compression: ", "not supported"}},
         {"Bad/UnknownClass", {"Bad/UnknownClass.tmj: /tilesets/0/tiles/0/class: ", "tile 3", "\"Nope\""}},
         {"Bad/BadHigh", {"Bad/BadHigh.tmj: /tilesets/0/tiles/0/properties: ", "\"high\"", "whole number"}},
-        {"Bad/TileOutsideImage", {"Bad/TileOutsideImage.tmj: /tilesets/0/image: ", "tile 6", "96 x 64"}},
+        {"Bad/TileOutsideImage",
+         {"Bad/TileOutsideImage.tmj: /tilesets/0/tilecount: ", "tile 6 of 9", "96 x 64"}},
+        // Refused from the image's size before anything is made for each tile.
+        {"Bad/HugeTileCount", {"Bad/HugeTileCount.tmj: /tilesets/0/tilecount: ", "tile 96 of 1000000000"}},
+        {"Bad/HugeTileId",
+         {"Bad/HugeTileId.tmj: /tilesets/0/tiles/0/id: ", "tile 999999999 is past the ids"}},
         // A fault inside an external tileset names the tileset's file.
         {"Bad/BrokenTileset", {"Tiles/broken.tsj: /tiles/0/class: ", "tile 2", "\"Nope\""}},
     };

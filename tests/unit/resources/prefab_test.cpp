@@ -168,6 +168,15 @@ TEST_F(Prefabs, BrokenFilesReportOneLineAndLoadNothing) {
          "Bad/CycleB.prefab.json: /children/1/prefab: prefab instance cycle: Bad/CycleA -> Bad/CycleB -> "
          "Bad/CycleA"},
         {"Bad/Self", "Bad/Self.prefab.json: /children/0/prefab: prefab instance cycle: Bad/Self -> Bad/Self"},
+        // Numbers no double holds, or that the field's type does not.
+        {"Bad/HugeNumber",
+         "Bad/HugeNumber.prefab.json: /: not valid JSON: number overflow parsing '1e400' at line 2, column "
+         "53"},
+        {"Bad/FloatForInt", "Bad/FloatForInt.prefab.json: /components/0/count: number out of range"},
+        {"Bad/FloatBeyondFloat",
+         "Bad/FloatBeyondFloat.prefab.json: /transform/position: number out of range"},
+        // Refused at the first level too deep, before the recursion can exhaust the stack.
+        {"Bad/TooDeep", "/children/0/children/0: objects nest deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -187,6 +196,8 @@ TEST_F(Prefabs, BrokenFilesReportOneLineAndLoadNothing) {
             log.Contains("Bad/SpawnsSelf.prefab.json: /: the prefab is needed while it is still loading"));
         EXPECT_EQ(World::behaviourCount(), 0u);
     }
+    // The deepest nesting taken loads.
+    EXPECT_NE(Resources::Load<Prefab>("Prefabs/Deep64"), nullptr);
     // A good prefab placed by a broken one still loads on its own.
     EXPECT_NE(Resources::Load<Prefab>("Prefabs/Wheel"), nullptr);
 }

@@ -69,6 +69,9 @@ TEST_F(SceneFiles, BrokenSceneLoadsEmptyWithItsErrorLine) {
     const Case cases[] = {
         {"Broken", "Scenes/Broken.scene.json: /roots/1/components/0/target: no object at path 'Fine/Nope'"},
         {"NotJson", "Scenes/NotJson.scene.json: /: not valid JSON: parse error at line 4, column 1"},
+        {"HugeNumber",
+         "Scenes/HugeNumber.scene.json: /: not valid JSON: number overflow parsing '-1e999' at line 2"},
+        {"TooDeep", "Scenes/TooDeep.scene.json: /roots/1/children/0/children/0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/FadeCar.h"
 #include "game/foundation/FadeCatFoot.h"
+#include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
@@ -180,6 +182,59 @@ TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
+// A stage row naming a floor-map or target row that is not there: one line naming the table and
+// the ID, and the stage neither builds nor takes a press.
+TEST_F(ShippedStageTest, AStageNamingAMissingRowDoesNotStart) {
+    struct Case {
+        const char* name;
+        std::function<void(GameData&)> breakTables;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"floor map",
+         [](GameData& d) { std::erase_if(d.dataFloorMap.list, [](auto& r) { return r._ID == 1; }); },
+         "Can't Find DataFloorMap 1 for DataStage 50001"},
+        {"target",
+         [](GameData& d) {
+             for (auto& r : d.dataStage.list)
+                 if (r._ID == 50001) r.Set_TargetDataID(77);
+         },
+         "Can't Find DataTarget 77 for DataStage 50001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // The start-up the logo scene does, then the tables broken after they loaded.
+        EventManager::Instance();
+        GameData* data = GameData::Instance();
+        data->Init();
+        ASSERT_FALSE(data->loadFailed());
+        UserInfoManager::Instance()->Init();
+        c.breakTables(*data);
+
+        engine::Log::Capture log;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
+        for (int i = 0; i < 150; ++i) engine::FrameLoop::StepFrames(1);
+        engine::Input::SetPointer(true, {540, 960});
+        engine::FrameLoop::StepFrames(1);
+        engine::Input::SetPointer(false, {540, 960});
+        engine::FrameLoop::StepFrames(1);
+
+        GameManager* gm = engine::FindObjectOfType<GameManager>();
+        ASSERT_NE(gm, nullptr);
+        EXPECT_EQ(gm->state(), GameManager::State::Init);
+        EXPECT_EQ(UserInfoManager::Instance()->userInfo().gameCount, 0);
+        ASSERT_FALSE(log.errors().empty());
+        EXPECT_EQ(log.errors()[0], c.line);
+        // Sent back to the lobby, which this build may not have yet; either way the stage is left.
+        EXPECT_TRUE(engine::SceneManager::activeSceneName() == "Lobby" || log.Contains("Can't Find Lobby"));
+    }
+}
+
+// The cat-box story stage played to its clear: a box at a time, each adding a tail cat, and the
+// last one adding none and clearing at the next tic.
+TEST_F(ShippedStageTest, CatBoxStageClearsAtTheTicAfterTheLastBox) {
 // The story stage of cat boxes (3) from the scene file, started by the first press.
 GameManager* StartCatBoxStage() {
     GameData* data = GameData::Instance();

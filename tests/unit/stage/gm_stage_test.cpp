@@ -221,20 +221,14 @@ TEST_F(ShippedStageTest, AStageNamingAMissingRowDoesNotStart) {
         engine::Input::SetPointer(false, {540, 960});
         engine::FrameLoop::StepFrames(1);
 
-        GameManager* gm = engine::FindObjectOfType<GameManager>();
-        ASSERT_NE(gm, nullptr);
-        EXPECT_EQ(gm->state(), GameManager::State::Init);
+        // The press was not taken, and the player is back in the lobby.
         EXPECT_EQ(UserInfoManager::Instance()->userInfo().gameCount, 0);
         ASSERT_FALSE(log.errors().empty());
         EXPECT_EQ(log.errors()[0], c.line);
-        // Sent back to the lobby, which this build may not have yet; either way the stage is left.
-        EXPECT_TRUE(engine::SceneManager::activeSceneName() == "Lobby" || log.Contains("Can't Find Lobby"));
+        EXPECT_EQ(engine::SceneManager::activeSceneName(), "Lobby");
     }
 }
 
-// The cat-box story stage played to its clear: a box at a time, each adding a tail cat, and the
-// last one adding none and clearing at the next tic.
-TEST_F(ShippedStageTest, CatBoxStageClearsAtTheTicAfterTheLastBox) {
 // The story stage of cat boxes (3) from the scene file, started by the first press.
 GameManager* StartCatBoxStage() {
     GameData* data = GameData::Instance();

@@ -7,6 +7,7 @@
 #include "game/lobby/LobbyUI.h"
 
 class MainPanel;
+class PopUpManager;
 class BtnStage;
 class BtnMenuMain;
 namespace engine {
@@ -21,6 +22,7 @@ public:
     engine::Ref<MainPanel> mainPanel;
     engine::Ref<BtnStage> btnStage;
     engine::Ref<BtnMenuMain> btnMenuMain;
+    engine::Ref<PopUpManager> popUpManager;
 
     void Init() override;
     void LoadStep();
@@ -58,6 +60,8 @@ public:
     void ShowCatJellyTime(std::optional<float> time) override;
     void PopCatWindow(int id, int archiveType, int archiveValue) override;
     void PopHavingCatWindow(int catID) override;
+    void PopCatInfo(int id) override;
+    bool PopUpQueuePop() override;
     void NewFntBtn(int id) override;
     void DeselectFnt() override;
     void CloseMenuSelectFnt() override;

@@ -42,6 +42,8 @@
 #include "game/lobby_ui/BtnWinItemInven.h"
 #include "game/lobby_ui/CatJellyPanel.h"
 #include "game/lobby_ui/LobbyUIManager.h"
+#include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/WinPopUpCfm.h"
 #include "game/lobby_ui/MainPanel.h"
 #include "game/profile/UserInfoManager.h"
 
@@ -96,6 +98,13 @@ protected:
         ASSERT_NE(ui, nullptr);
         drag = lobby->mapDrag.get();
         ASSERT_NE(drag, nullptr);
+        // Notices at the start wait in their window until the player confirms each.
+        for (int i = 0; i < 8 && lobby->curState != LobbyManager::State::LobbyMode; ++i) {
+            if (WinPopUpCfm* cfm = ui->popUpManager ? ui->popUpManager->popCfm.get() : nullptr;
+                cfm && cfm->isShown() && cfm->BtnCfm)
+                cfm->BtnCfm->onClick().Invoke();
+            Step(40);
+        }
         ASSERT_EQ(lobby->curState, LobbyManager::State::LobbyMode);
         errorsAtStart = engine::Log::errorCount();
     }

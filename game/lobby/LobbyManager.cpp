@@ -138,7 +138,8 @@ void LobbyManager::Update() {
             }
             break;
         case State::CameraMoving:
-            if (!mapDrag || !mapDrag->MovingTarget()) {
+            if (flightSkipped_ || !mapDrag || !mapDrag->MovingTarget()) {
+                flightSkipped_ = false;
                 curState = State::Notice;
                 GameData* data = GameData::Instance();
                 if (data->lobbyFunc) {
@@ -229,9 +230,19 @@ void LobbyManager::SetCameraTarget(RewardType rewardType, int rewardID) {
     if (curState == State::UImode) return;
     engine::Vector3 target;
     if (rewardType == RewardType::ExpendArea) {
-        const DataSectorRow* row = GameData::Instance()->dataSector.FindID(rewardID);
+        // The notice names a map; its first slot's sector row holds where the camera goes.
+        GameData* data = GameData::Instance();
+        const auto& sectorIDs = data->lobbyInfo.sectorIDs;
+        const bool known = rewardID >= 1 && static_cast<size_t>(rewardID) <= sectorIDs.size() &&
+                           !sectorIDs[static_cast<size_t>(rewardID) - 1].empty();
+        const DataSectorRow* row =
+            known ? data->dataSector.FindID(sectorIDs[static_cast<size_t>(rewardID) - 1][0]) : nullptr;
         if (!row) {
-            engine::Log::Error("Can't Find Sector");
+            engine::Log::Error("Can't Find Sector " + std::to_string(rewardID));
+            // No flight, but what the notice has follow it still runs, at the next frame as a
+            // finished flight would have it.
+            flightSkipped_ = true;
+            curState = State::CameraMoving;
             return;
         }
         target = {row->Spot1().x, row->Spot1().y, 0};

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
-#include "engine/time/Routine.h"
 #include "engine/core/Vector3.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/time/Routine.h"
 #include "game/foundation/ConditionType.h"
 #include "game/foundation/GameMode.h"
 #include "game/foundation/GameTimer.h"
@@ -101,6 +101,7 @@ private:
     LobbyUI* ui_ = nullptr;
     engine::Ref<engine::Component> uiOwner_;
     bool halted_ = false;
+    bool flightSkipped_ = false;
     // The queue's end action as it was before this visit added its own, put back if the lobby is
     // left before the queue ran dry.
     std::function<void()> endFuncBefore_;

@@ -339,6 +339,14 @@ bool UserInfo::FromJson(std::string_view text) {
     FitLength(ShopPartIsOpen, defaults.ShopPartIsOpen, "ShopPartIsOpen");
     FitLength(ShopPartNum, defaults.ShopPartNum, "ShopPartNum");
     FitLength(catIDs, defaults.catIDs, "catIDs");
+    // The leader is the guide cat or an owned cat; anything else would lead with no cat at all.
+    const int leader = catIDs[0];
+    const bool owned =
+        leader >= 1 && leader < static_cast<int>(catIDs.size()) && catIDs[static_cast<size_t>(leader)] != 0;
+    if (leader != StaticData::naviID && !owned) {
+        engine::Log::Error("UserData leader is not an owned cat : " + std::to_string(leader));
+        catIDs[0] = StaticData::naviID;
+    }
     FitLength(listStageHigh, defaults.listStageHigh, "listStageHigh");
     FitLength(listStageGrandSlam, defaults.listStageGrandSlam, "listStageGrandSlam");
     FitLength(listSeenTutorial, defaults.listSeenTutorial, "listSeenTutorial");

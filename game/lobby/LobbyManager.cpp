@@ -230,13 +230,8 @@ void LobbyManager::SetCameraTarget(RewardType rewardType, int rewardID) {
     if (curState == State::UImode) return;
     engine::Vector3 target;
     if (rewardType == RewardType::ExpendArea) {
-        // The notice names a map; its first slot's sector row holds where the camera goes.
         GameData* data = GameData::Instance();
-        const auto& sectorIDs = data->lobbyInfo.sectorIDs;
-        const bool known = rewardID >= 1 && static_cast<size_t>(rewardID) <= sectorIDs.size() &&
-                           !sectorIDs[static_cast<size_t>(rewardID) - 1].empty();
-        const DataSectorRow* row =
-            known ? data->dataSector.FindID(sectorIDs[static_cast<size_t>(rewardID) - 1][0]) : nullptr;
+        const DataSectorRow* row = data->dataSector.FindID(rewardID);
         if (!row) {
             engine::Log::Error("Can't Find Sector " + std::to_string(rewardID));
             // No flight, but what the notice has follow it still runs, at the next frame as a

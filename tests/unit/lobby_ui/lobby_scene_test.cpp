@@ -376,7 +376,9 @@ TEST_F(LobbySceneTest, LeaderChangesMoveCatsBetweenStonesAndSaveTheLeader) {
         EXPECT_EQ(Saved()["catIDs"][0], c.saved);
         EXPECT_EQ(stoneOf(c.pick), c.pickStone);
         EXPECT_EQ(stoneOf(10000), c.naviStone);
-        if (c.oldLeaderStone >= 0) EXPECT_EQ(stoneOf(c.leader), c.oldLeaderStone);
+        if (c.oldLeaderStone >= 0) {
+            EXPECT_EQ(stoneOf(c.leader), c.oldLeaderStone);
+        }
         EXPECT_EQ(engine::Log::errorCount(), errorsAtStart);
     }
 }
@@ -418,13 +420,14 @@ TEST_F(LobbySceneTest, FieldCatsAndWalksStopWhereThereIsNoRoomOrNoPath) {
     Step(90);
     EXPECT_FALSE(cat->isMoving);
     EXPECT_EQ(cat->transform()->position(), (engine::Vector3{0, 3, 0}));
-    // A reachable item two cells away: one cell a second.
+    // A reachable item two cells away: the path starts on the cat's own cell, then one cell a
+    // second.
     cat->SmellFlavor(1, 1, {2, 3, 0});
-    Step(70);
+    Step(125);
     EXPECT_NEAR(cat->transform()->position().x, 1, 0.1);
+    EXPECT_TRUE(cat->isMoving);
     Step(70);
-    EXPECT_NEAR(cat->transform()->position().x, 2, 0.1);
-    Step(70);
+    EXPECT_FLOAT_EQ(cat->transform()->position().x, 2);
     EXPECT_FALSE(cat->isMoving);
 }
 
@@ -434,7 +437,7 @@ TEST_F(LobbySceneTest, ALeaderThatIsNoOwnedCatReadsAsTheGuideCat) {
     EXPECT_EQ(lobby->lobbyCatManager->myCats[0]->ID(), 10000);
 }
 
-TEST_F(LobbySceneTest, ANoticeForAMapWithoutASectorRowSkipsTheFlightAndRunsWhatFollows) {
+TEST_F(LobbySceneTest, ANoticeWithoutASectorRowSkipsTheFlightAndRunsWhatFollows) {
     Start();
     const float y = CameraY();
     int after = 0;

@@ -201,13 +201,14 @@ TEST_F(SaveFile, AnOldFileLoadsWithDefaultsForWhatItLacks) {
              EXPECT_EQ(m.bell(), 4);
          },
          true},
-        {"short lists are filled up", R"({"listStageHigh":[5,6],"catIDs":[3]})",
+        {"short lists are filled up", R"({"listStageHigh":[5,6],"catIDs":[3,0,0,3]})",
          [](const UserInfoManager& m) {
              ASSERT_EQ(m.listStageHigh().size(), 200u);
              EXPECT_EQ(m.listStageHigh()[1], 6);
              EXPECT_EQ(m.listStageHigh()[2], 0);
              ASSERT_EQ(m.catIDs().size(), 100u);
              EXPECT_EQ(m.catIDs()[0], 3);
+             EXPECT_EQ(m.catIDs()[3], 3);
          },
          true},
     };

@@ -5,6 +5,8 @@
 #include "engine/platform/RunReport.h"
 #include "engine/scene/SceneManager.h"
 #include "game/stage/AutoPlayer.h"
+#include "game/stage/Cat.h"
+#include "game/stage/CatManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/TargetManager.h"
 
@@ -79,6 +81,9 @@ void StageLaunch::RegisterReport() {
         const TargetManager* targets = TargetManager::Of(*gm->gameObject());
         engine::RunReport::Set("targetsMet", targets ? targets->targetCount : 0);
         engine::RunReport::Set("tics", gm->ticCount);
+        if (const CatManager* cats = CatManager::Of(*gm->gameObject());
+            cats && !cats->catsList.empty() && cats->catsList[0])
+            engine::RunReport::Set("headCat", cats->catsList[0]->ID());
     });
 }
 

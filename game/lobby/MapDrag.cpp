@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyCatManager.h"
+#include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyPending.h"
 #include "game/stage/OptionObject.h"
 

@@ -451,3 +451,27 @@ TEST_F(LobbySceneTest, ANoticeWithoutASectorRowSkipsTheFlightAndRunsWhatFollows)
     Step(2);
     EXPECT_EQ(lobby->curState, LobbyManager::State::LobbyMode);
 }
+
+TEST_F(LobbySceneTest, EachShortCurrencyOpensItsOwnLackWindow) {
+    struct Case {
+        CostType cost;
+        const char* button;
+    };
+    const Case cases[] = {{CostType::Bell, "ShopBell"},
+                          {CostType::Catnip, "ShopSilverVine"},
+                          {CostType::CatJelly, "ShopCatJelly"}};
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        lobby->LackOfCost(c.cost);
+        ASSERT_TRUE(ui->isPop());
+        engine::GameObject* list = ui->popUpManager->gameObject()->Find("WinCfmFunc/Panel/BtnFuncList");
+        ASSERT_NE(list, nullptr);
+        for (const char* name : {"ShopBell", "ShopSilverVine", "ShopCatJelly", "HaveCat", "AppQuit"})
+            EXPECT_EQ(list->Find(name)->activeSelf(), std::string(name) == c.button) << name;
+        ui->ClosePopUp();
+        Step(30);
+        EXPECT_FALSE(ui->isPop());
+    }
+    EXPECT_EQ(engine::Log::errorCount(), errorsAtStart);
+}

@@ -432,7 +432,12 @@ TEST_F(LobbySceneTest, FieldCatsAndWalksStopWhereThereIsNoRoomOrNoPath) {
 }
 
 TEST_F(LobbySceneTest, ALeaderThatIsNoOwnedCatReadsAsTheGuideCat) {
+    engine::Log::Capture log;
     Start(OwningCats({5}, 42));
+    const std::vector<std::string> errors = log.errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& l) { return l.find("leader") != std::string::npos; }),
+              1);
     EXPECT_EQ(UserInfoManager::Instance()->catIDs()[0], 10000);
     EXPECT_EQ(lobby->lobbyCatManager->myCats[0]->ID(), 10000);
 }

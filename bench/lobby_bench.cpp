@@ -1,4 +1,5 @@
-// One headless lobby frame at its busiest: all 100 numbered stones standing in the house, the main
+// One headless lobby frame at its busiest: all 100 numbered stones with 99 cats and the guide cat
+// walking to an item along their grid paths, the main
 // menu unfolded with every button a player can unlock, and a finger dragging the house, against the
 // frame budget of a 60 Hz display.
 #include <benchmark/benchmark.h>
@@ -22,9 +23,11 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "game/GameData/GameData.h"
+#include "game/lobby/Item.h"
+#include "game/lobby/LobbyCat.h"
+#include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/MapDrag.h"
-#include "game/lobby/Stones.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/LobbyUIManager.h"
 #include "game/profile/DataManager.h"
@@ -35,7 +38,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStones = 100;
+constexpr int kCats = 99;
 
 std::filesystem::path Folder() {
     static const auto folder =
@@ -43,41 +46,47 @@ std::filesystem::path Folder() {
     return folder;
 }
 
-// A player at the last UI level, so the menu fans out all its buttons.
+// A player at the last UI level, so the menu fans out all its buttons, who owns every cat (all
+// announced already), so each stone holds a cat.
 void WriteProfile() {
     UserInfo u;
     u.UILevel = 7;
+    for (int n = 1; n <= kCats; ++n) {
+        u.catIDs[static_cast<size_t>(n)] = n;
+        u.registerCatIDs.push_back(n);
+    }
     const std::string path = Folder().string() + StaticData::Path_UserData;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     DataManager::SaveJsonData(u.ToJson(), path);
 }
 
-// The lobby settled, with the stones laid along the floors four to a turn and the menu open. Null
+// The lobby settled with its full cat line, every cat walking to an item and the menu open. Null
 // if the lobby did not get there.
 LobbyManager* StartLobby() {
     World::Reset();
     Log::SetEcho(false);
     WriteProfile();
     if (!SceneManager::LoadSceneNow("Lobby")) return nullptr;
-    for (int i = 0; i < 120; ++i) FrameLoop::Step(1.0 / 60);
+    // The cat templates load first, a frame each.
+    GameData::Instance()->LoadCats();
+    for (int i = 0; i < 240; ++i) FrameLoop::Step(1.0 / 60);
     auto* lobby = FindObjectOfType<LobbyManager>();
     auto* ui = FindObjectOfType<LobbyUIManager>();
     if (!lobby || !ui || !ui->btnMenuMain || lobby->curState != LobbyManager::State::LobbyMode)
         return nullptr;
 
-    const auto* stone = Resources::Load<Prefab>("UI/Stone");
-    if (!stone) return nullptr;
-    GameObject* line = GameObject::Create("CatLine");
-    for (int a = 0; a < kStones; ++a) {
-        // Twenty to a floor, in two rows of ten, from the attic down.
-        const int floor = a / 20, row = (a / 10) % 2, col = a % 10;
-        GameObject* place = GameObject::Create(std::to_string(a), line);
-        place->transform()->SetPosition({-3.0f + col * 1.1f, -6.2f - floor * 9.8f + row * 1.4f, 0});
-        auto* s = Instantiate(stone, place)->GetComponent<Stones>();
-        if (!s) return nullptr;
-        s->Init(a, a % 9 == 0 ? 1 : 0);
-        s->SetLeft(a % 8 >= 1 && a % 8 <= 4);
+    // Every cat of the line walks to a fish put on the attic floor, as its smell would send them.
+    auto* cats = lobby->lobbyCatManager.get();
+    if (!cats || cats->myCats.size() != kCats + 1) return nullptr;
+    const auto* fish = Resources::Load<Prefab>("Item/Fish");
+    if (!fish) return nullptr;
+    GameObject* item = Instantiate(fish, Vector3{0, -8, 0}, Quaternion::Identity(), nullptr);
+    if (auto* it = item->GetComponent<Item>()) {
+        it->Init(1);
+        it->UseItem();
     }
+    for (auto& cat : cats->myCats)
+        if (cat) cat->SmellFlavor(Item::kFlavor, Item::kStrength, item->transform()->position());
     ui->btnMenuMain->btn->onClick().Invoke();
     for (int i = 0; i < 30; ++i) FrameLoop::Step(1.0 / 60);
     if (ui->btnMenuMain->isFold()) return nullptr;
@@ -95,7 +104,19 @@ void BM_LobbyFrame(benchmark::State& state) {
     Transform* camera = lobby->mapDrag->transform();
     const float startY = camera->position().y;
     int frame = 0;
+    std::vector<LobbyCat*> cats;
+    for (auto& cat : lobby->lobbyCatManager->myCats)
+        if (cat) cats.push_back(cat.get());
+    int walkingAtStart = 0;
+    for (LobbyCat* cat : cats) walkingAtStart += cat->isMoving ? 1 : 0;
+    state.counters["catsWalkingAtStart"] = walkingAtStart;
     for (auto _ : state) {
+        // Cats that reached the fish smell the next one, so the line never stands still.
+        if (frame % 600 == 599)
+            for (LobbyCat* cat : cats)
+                if (!cat->isMoving)
+                    cat->SmellFlavor(Item::kFlavor, Item::kStrength,
+                                     {0, (frame / 600) % 2 ? -8.f : -28.f, 0});
         // The finger sways up and down by 700 pixels, so the camera keeps following it.
         const float y = 900 + 350 * std::sin(frame++ * 0.05f);
         Input::MovePointer({300, y});
@@ -103,6 +124,9 @@ void BM_LobbyFrame(benchmark::State& state) {
     }
     // The drag really moved the house: how far the camera stands from where it started.
     state.counters["cameraMoved"] = std::abs(camera->position().y - startY);
+    int walking = 0;
+    for (LobbyCat* cat : cats) walking += cat->isMoving ? 1 : 0;
+    state.counters["catsWalking"] = walking;
     Input::SetPointer(false, {300, 900});
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);

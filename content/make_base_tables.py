@@ -110,6 +110,9 @@ def condition_rows():
     rows = [[s, f"Clear stage {s}", 1, s, 100 + s] for s in range(1, MAX_STAGE + 1)]
     for i, (n, (kind, value)) in enumerate(sorted(ARCHIVE.items())):
         rows.append([1001 + i, f"Archive cat {n}", ARCHIVE_CONDITION_BASE + kind, value, CAT_REWARD_OFFSET + n])
+    # Every cat met in the lobby for the first time is announced once (AppearCat, value = cat number).
+    for n in range(1, 100):
+        rows.append([2000 + n, f"New cat {n}", 2, n, CAT_REWARD_OFFSET + n])
     return rows
 
 

@@ -6,6 +6,8 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/RunReport.h"
 #include "game/GameData/GameData.h"
+#include "game/lobby/LobbyCat.h"
+#include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/MapDrag.h"
 #include "game/profile/UserInfoManager.h"
@@ -41,5 +43,14 @@ void LobbyLaunch::RegisterReport() {
         }
         engine::RunReport::Set("noticesShown", lobby->noticesShown);
         engine::RunReport::Set("musicOn", UserInfoManager::Instance()->musicOnOff());
+        // The cat line: who leads and which achievement boxes show their open-me marker.
+        if (LobbyCatManager* cats = lobby->lobbyCatManager.get()) {
+            nlohmann::json marked = nlohmann::json::array();
+            for (const auto& cat : cats->myCats)
+                if (cat && cat->archiveCanTap()) marked.push_back(cat->stoneNo);
+            engine::RunReport::Set("archiveMarked", std::move(marked));
+            for (const auto& cat : cats->myCats)
+                if (cat && cat->stoneNo == 0) engine::RunReport::Set("lobbyLeader", cat->ID());
+        }
     });
 }

@@ -10,9 +10,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
 #include "game/GameData/GameData.h"
+#include "game/GameData/StaticData.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/FadeCatFoot.h"
 #include "game/foundation/SceneChanger.h"
+#include "game/lobby/LobbyCat.h"
+#include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyLaunch.h"
 #include "game/lobby/LobbyMapManager.h"
 #include "game/lobby/LobbyObjectManager.h"
@@ -36,6 +39,18 @@ void LobbyManager::Start() {
         halted_ = true;
         return;
     }
+    // A run started straight in this scene is still loading the cat templates; the line needs them.
+    if (GameData::Instance()->isLobbyCatLoading) {
+        halted_ = true;
+        StartRoutine(InitWhenCatsLoaded());
+        return;
+    }
+    Init();
+}
+
+engine::Routine LobbyManager::InitWhenCatsLoaded() {
+    co_await engine::Wait::Until([] { return !GameData::Instance()->isLobbyCatLoading; });
+    halted_ = false;
     Init();
 }
 
@@ -72,13 +87,14 @@ void LobbyManager::LoadStep() {
     lobbyObjectManager = engine::FindObjectOfType<LobbyObjectManager>();
     optionObjectManager = engine::FindObjectOfType<OptionObjectManager>();
     mapDrag = engine::FindObjectOfType<MapDrag>();
+    lobbyCatManager = engine::FindObjectOfType<LobbyCatManager>();
 }
 
 void LobbyManager::InitStep() {
     GameTimer::Instance()->Init();
     GameData::Instance()->LoadLobby();
     if (LobbyUI* ui = lobbyUIManager()) ui->Init();
-    LobbyPending::CatLine::Init();
+    if (lobbyCatManager) lobbyCatManager->Init();
     if (mapDrag) mapDrag->Init();
     if (lobbyMapManager) lobbyMapManager->Init();
     if (lobbyObjectManager) lobbyObjectManager->Init();
@@ -86,7 +102,7 @@ void LobbyManager::InitStep() {
     CheckUILevel();
     CheckNewCat();
     CheckArchiveCat();
-    LobbyPending::CatLine::RangeFieldCat();
+    if (lobbyCatManager) lobbyCatManager->RangeFieldCat();
     SetUILevel();
     curState = State::Notice;
 }
@@ -116,13 +132,14 @@ void LobbyManager::Update() {
             if (isPop) {
                 LobbyUI* ui = lobbyUIManager();
                 if (!ui || !ui->isPop())
-                    if (LobbyPending::PopUps::PopUpQueuePop()) ++noticesShown;
+                    if (ui && ui->PopUpQueuePop()) ++noticesShown;
             } else {
                 curState = State::LobbyMode;
             }
             break;
         case State::CameraMoving:
-            if (!mapDrag || !mapDrag->MovingTarget()) {
+            if (flightSkipped_ || !mapDrag || !mapDrag->MovingTarget()) {
+                flightSkipped_ = false;
                 curState = State::Notice;
                 GameData* data = GameData::Instance();
                 if (data->lobbyFunc) {
@@ -153,8 +170,17 @@ void LobbyManager::CheckUILevel() {
 }
 
 void LobbyManager::CheckNewCat() {
-    // Each cat of the line is announced once in its life; the line arrives with the lobby cats.
-    if (!LobbyPending::CatLine::HasCats()) return;
+    if (!lobbyCatManager) return;
+    UserInfoManager* profile = UserInfoManager::Instance();
+    for (const auto& cat : lobbyCatManager->myCats) {
+        if (!cat) continue;
+        const int id = cat->ID();
+        if (id == 0 || id == StaticData::naviID || id > 90000) continue;
+        const auto& registered = profile->registerCatIDs();
+        if (std::find(registered.begin(), registered.end(), id) != registered.end()) continue;
+        DealManager::RequestCondition(ConditionType::AppearCat, id);
+        profile->AddRegisterCatID(id);
+    }
 }
 
 void LobbyManager::CheckArchiveCat() {
@@ -176,7 +202,7 @@ void LobbyManager::CheckArchiveCat() {
 }
 
 void LobbyManager::PopArvhiveCat(int catID, ConditionType type) {
-    LobbyPending::CatLine::SetArchiveCanTap(catID);
+    if (lobbyCatManager) lobbyCatManager->SetArchiveCanTap(catID);
     UserInfoManager* profile = UserInfoManager::Instance();
     const auto& noticed = profile->noticeArchiveCatList();
     if (std::find(noticed.begin(), noticed.end(), catID) != noticed.end()) return;
@@ -204,14 +230,19 @@ void LobbyManager::SetCameraTarget(RewardType rewardType, int rewardID) {
     if (curState == State::UImode) return;
     engine::Vector3 target;
     if (rewardType == RewardType::ExpendArea) {
-        const DataSectorRow* row = GameData::Instance()->dataSector.FindID(rewardID);
+        GameData* data = GameData::Instance();
+        const DataSectorRow* row = data->dataSector.FindID(rewardID);
         if (!row) {
-            engine::Log::Error("Can't Find Sector");
+            engine::Log::Error("Can't Find Sector " + std::to_string(rewardID));
+            // No flight, but what the notice has follow it still runs, at the next frame as a
+            // finished flight would have it.
+            flightSkipped_ = true;
+            curState = State::CameraMoving;
             return;
         }
         target = {row->Spot1().x, row->Spot1().y, 0};
     } else if (rewardType == RewardType::RegisterCat) {
-        target = LobbyPending::CatLine::GetCatPosByID(rewardID).value_or(engine::Vector3{});
+        target = lobbyCatManager ? lobbyCatManager->GetCatPosByID(rewardID) : engine::Vector3{};
     } else {
         return;
     }
@@ -272,7 +303,31 @@ void LobbyManager::SwitchLobbyMode() {
     LobbyPending::Furniture::SetFntUiMode(false);
 }
 
+void LobbyManager::SellInvenFnt(int instId) {
+    LobbyPending::Furniture::SellFnt(instId);
+}
+
+void LobbyManager::UpgradeInvenFnt(int instId) {
+    LobbyPending::Furniture::UpgradeFntBtn(instId);
+    EventManager::Instance()->UpdateUpPanel();
+}
+
+void LobbyManager::BuyInvenFnt(int id) {
+    UserInfoManager::Instance()->AddInvenFntInfo(id);
+    LobbyPending::Furniture::UpdateBtnFntInfos();
+    EventManager::Instance()->UpdateUpPanel();
+}
+
 // ---- cats ----
+
+void LobbyManager::SwichCats(int id) {
+    if (!lobbyCatManager) return;
+    UserInfoManager::Instance()->SetFirstCat(lobbyCatManager->ChangeLeaderCat(id));
+}
+
+void LobbyManager::CatInfo(int id) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopCatInfo(id);
+}
 
 void LobbyManager::PopCatWindow(int id, int archiveType, int archiveValue) {
     if (LobbyUI* ui = lobbyUIManager()) ui->PopCatWindow(id, archiveType, archiveValue);

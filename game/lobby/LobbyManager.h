@@ -5,14 +5,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/time/Routine.h"
 #include "game/foundation/ConditionType.h"
 #include "game/foundation/GameMode.h"
 #include "game/foundation/GameTimer.h"
 #include "game/foundation/MainManager.h"
 #include "game/foundation/MonoSingleton.h"
 #include "game/foundation/RewardType.h"
+#include "game/lobby/LobbyFntActions.h"
 #include "game/profile/DealManager.h"
 
+class LobbyCatManager;
 class LobbyUI;
 class LobbyMapManager;
 class LobbyObjectManager;
@@ -25,7 +28,8 @@ class OptionObjectManager;
 class LobbyManager : public MonoSingleton<LobbyManager, SingletonScope::Scene>,
                      public MainManager,
                      public DealManager::Lobby,
-                     public GameTimer::Lobby {
+                     public GameTimer::Lobby,
+                     public LobbyFntActions {
 public:
     enum class State { UImode = 0, LobbyMode = 1, Notice = 2, CameraMoving = 3, Intermission = 4 };
 
@@ -33,6 +37,7 @@ public:
     engine::Ref<LobbyObjectManager> lobbyObjectManager;
     engine::Ref<OptionObjectManager> optionObjectManager;
     engine::Ref<MapDrag> mapDrag;
+    engine::Ref<LobbyCatManager> lobbyCatManager;
     bool isPop = false;
     State curState = State::Intermission;
     // Notices taken out of the queue in this visit, for the run report.
@@ -59,9 +64,15 @@ public:
     void ShowNewFurniture(int id) override;
     void LackOfCost(CostType costType) override;
     void DeselectFnt();
+    void SellInvenFnt(int instId) override;
+    void UpgradeInvenFnt(int instId) override;
+    void BuyInvenFnt(int id) override;
     void SwitchUIMode();
     void SwitchLobbyMode();
 
+    // The picked cat leads from now on; the profile keeps it in one save.
+    void SwichCats(int id);
+    void CatInfo(int id);
     // A tap on a box or an owned cat of the line.
     void PopCatWindow(int id, int archiveType, int archiveValue);
     void PopHavingCatWindow(int id);
@@ -88,10 +99,12 @@ protected:
 
 private:
     void StartStage(GameMode mode);
+    engine::Routine InitWhenCatsLoaded();
 
     LobbyUI* ui_ = nullptr;
     engine::Ref<engine::Component> uiOwner_;
     bool halted_ = false;
+    bool flightSkipped_ = false;
     // The queue's end action as it was before this visit added its own, put back if the lobby is
     // left before the queue ran dry.
     std::function<void()> endFuncBefore_;

@@ -23,6 +23,9 @@ public:
     virtual void ShowCatJellyTime(std::optional<float> time) = 0;
     virtual void PopCatWindow(int id, int archiveType, int archiveValue) = 0;
     virtual void PopHavingCatWindow(int catID) = 0;
+    virtual void PopCatInfo(int id) = 0;
+    // Shows the next queued notice; false when the queue was empty (its end action has run).
+    virtual bool PopUpQueuePop() = 0;
     virtual void NewFntBtn(int id) = 0;
     virtual void DeselectFnt() = 0;
     virtual void CloseMenuSelectFnt() = 0;

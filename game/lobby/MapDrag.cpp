@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyPending.h"
 #include "game/stage/OptionObject.h"
@@ -101,7 +102,7 @@ void MapDrag::Tap(engine::Vector3 worldPoint) {
     LobbyManager* lobby = LobbyManager::Of(*gameObject());
     const bool uiMode = lobby && lobby->curState == LobbyManager::State::UImode;
     if (LobbyPending::Furniture::Tap(*obj, uiMode)) return;
-    if (LobbyPending::CatLine::Tap(*obj)) return;
+    if (auto* cats = LobbyCatManager::Of(*gameObject()); cats && cats->Tap(*obj)) return;
     if (auto* option = obj->GetComponent<OptionObject>()) option->Toggling();
 }
 

@@ -5,9 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
+#include "game/foundation/FadeCar.h"
 #include "game/foundation/FadeCatFoot.h"
+#include "game/foundation/SceneChanger.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyPending.h"
 #include "game/lobby_ui/BtnMenuMain.h"
@@ -47,13 +50,16 @@ void LobbyUIManager::Init() {
 }
 
 void LobbyUIManager::LoadStep() {
-    // The windows, the selection menu and the pop-up manager join the scene in later issues.
+    // The windows and the selection menu join the scene in later issues.
     mainPanel = gameObject()->GetComponentInChildren<MainPanel>(true);
     btnStage = gameObject()->GetComponentInChildren<BtnStage>(true);
     btnMenuMain = gameObject()->GetComponentInChildren<BtnMenuMain>(true);
+    popUpManager = PopUpManager::Of(*gameObject());
+    if (!popUpManager) engine::Log::Error("Can't Find PopUpManager");
 }
 
 void LobbyUIManager::InitStep() {
+    if (popUpManager) popUpManager->Init();
     engine::Ref<LobbyUIManager> self(this);
     auto bind = [self](void (LobbyUIManager::*method)()) {
         return [self, method] {
@@ -225,53 +231,93 @@ engine::Vector3 LobbyUIManager::GetVector() const {
 }
 
 bool LobbyUIManager::isPop() const {
-    return LobbyPending::PopUps::isPop();
+    return popUpManager && popUpManager->isPop;
 }
 
 void LobbyUIManager::ClosePopUp() {
-    LobbyPending::PopUps::CloseWindowPopUp();
+    if (popUpManager) popUpManager->CloseWindowPopUp();
 }
 
 void LobbyUIManager::OpenPopUpAndroidQuit() {
-    LobbyPending::PopUps::OpenPopUpAndroidQuit();
+    if (popUpManager)
+        popUpManager->OpenPopCheckFunc(CfmFuncType::AndroidQuit, [] { engine::Platform::Quit(); });
 }
 
 void LobbyUIManager::PopLackWindow(CostType costType) {
-    if (costType == CostType::Bell || costType == CostType::Catnip || costType == CostType::CatJelly) {
-        // The lack question's button opens the currency shop on the missing currency's tab.
-        PopUpManager* popUps = FindInScene<PopUpManager>(*gameObject());
-        if (popUps) {
-            const int tab = costType == CostType::CatJelly ? 0 : costType == CostType::Catnip ? 1 : 2;
-            const CfmFuncType type = tab == 0   ? CfmFuncType::LackOfCatJelly
-                                     : tab == 1 ? CfmFuncType::LackOfCatnip
-                                                : CfmFuncType::LackOfBell;
-            engine::Ref<LobbyUIManager> self(this);
-            popUps->OpenPopCheckFunc(type, [self, tab] {
-                if (self) self->OpenWinShop(tab);
-            });
-        } else {
-            LobbyPending::PopUps::PopLack();
-        }
-    } else
+    engine::Ref<LobbyUIManager> self(this);
+    auto shop = [self](int num) {
+        return [self, num] {
+            if (self) self->OpenWinShop(num);
+        };
+    };
+    if (!popUpManager) {
+        engine::Log::Error("Can't Find PopUpManager");
+    } else if (costType == CostType::Bell) {
+        popUpManager->OpenPopCheckFunc(CfmFuncType::LackOfBell, shop(2));
+    } else if (costType == CostType::Catnip) {
+        popUpManager->OpenPopCheckFunc(CfmFuncType::LackOfCatnip, shop(1));
+    } else if (costType == CostType::CatJelly) {
+        popUpManager->OpenPopCheckFunc(CfmFuncType::LackOfCatJelly, shop(0));
+    } else {
         engine::Log::Error("No Lack Window");
+    }
     BackToDefalutState();
     if (btnMenuMain) btnMenuMain->UImodeOff();
 }
 
 void LobbyUIManager::PopCatJellyFull() {
-    LobbyPending::PopUps::PopCatJellyFull();
+    if (popUpManager) popUpManager->OpenPopCfm(CfmType::FullCatJelly);
 }
 
 void LobbyUIManager::ShowCatJellyTime(std::optional<float> time) {
     if (mainPanel) mainPanel->ShowCatJellyTime(time);
 }
 
-void LobbyUIManager::PopCatWindow(int, int, int) {
-    LobbyPending::PopUps::PopCatWindow();
+void LobbyUIManager::PopCatWindow(int id, int archiveType, int archiveValue) {
+    if (!popUpManager) return;
+    if (archiveType < 1 || archiveType > 8) {
+        engine::Log::Error("No Archive Window " + std::to_string(archiveType));
+        return;
+    }
+    const auto type = static_cast<CfmFuncType>(archiveType + 4);
+    const auto kind = static_cast<ConditionType>(archiveType + 5);
+    const bool isOpen = UserInfoManager::Instance()->CheckCondition(kind, archiveValue);
+    engine::Log::Info(std::string("isOpen  ;  ") + (isOpen ? "True" : "False"));
+    popUpManager->OpenPopCheckFuncArchive(
+        type,
+        [id] {
+            if (FadeCar* fade = FadeCar::Instance()) {
+                fade->Init(false);
+                fade->CloseFade();
+            }
+            GameData::Instance()->catGachaID = id;
+            UserInfoManager::Instance()->AddCatIDs(id % 90000);
+            SceneChanger::ChangeScene("CatGacha");
+        },
+        isOpen, archiveValue, id);
 }
 
-void LobbyUIManager::PopHavingCatWindow(int) {
-    LobbyPending::PopUps::PopHavingCatWindow();
+void LobbyUIManager::PopHavingCatWindow(int catID) {
+    if (!popUpManager) return;
+    engine::Ref<LobbyUIManager> self(this);
+    popUpManager->OpenPopHaveCat(
+        CfmFuncType::HaveCatNChangeLeader,
+        [self, catID] {
+            if (!self) return;
+            if (LobbyManager* lobby = LobbyManager::Of(*self->gameObject())) lobby->SwichCats(catID);
+        },
+        catID);
+}
+
+void LobbyUIManager::PopCatInfo(int) {
+    if (popUpManager) popUpManager->OpenPopWinCat();
+}
+
+bool LobbyUIManager::PopUpQueuePop() {
+    if (!popUpManager) return false;
+    const bool had = !GameData::Instance()->popUpQueue.empty();
+    popUpManager->PopUpQueuePop();
+    return had;
 }
 
 void LobbyUIManager::NewFntBtn(int id) {

@@ -8,6 +8,7 @@
 #include "game/lobby/LobbyUI.h"
 
 class MainPanel;
+class PopUpManager;
 class BtnStage;
 class BtnMenuMain;
 class WinShop;
@@ -24,6 +25,7 @@ public:
     engine::Ref<BtnStage> btnStage;
     engine::Ref<BtnMenuMain> btnMenuMain;
     engine::Ref<WinShop> winShop;
+    engine::Ref<PopUpManager> popUpManager;
 
     void Init() override;
     void LoadStep();
@@ -61,6 +63,8 @@ public:
     void ShowCatJellyTime(std::optional<float> time) override;
     void PopCatWindow(int id, int archiveType, int archiveValue) override;
     void PopHavingCatWindow(int catID) override;
+    void PopCatInfo(int id) override;
+    bool PopUpQueuePop() override;
     void NewFntBtn(int id) override;
     void DeselectFnt() override;
     void CloseMenuSelectFnt() override;

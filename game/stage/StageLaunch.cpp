@@ -6,6 +6,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameData/StaticData.h"
 #include "game/stage/AutoPlayer.h"
+#include "game/stage/Cat.h"
+#include "game/stage/CatManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/TargetManager.h"
 
@@ -86,6 +88,9 @@ void StageLaunch::RegisterReport() {
         const TargetManager* targets = TargetManager::Of(*gm->gameObject());
         engine::RunReport::Set("targetsMet", targets ? targets->targetCount : 0);
         engine::RunReport::Set("tics", gm->ticCount);
+        if (const CatManager* cats = CatManager::Of(*gm->gameObject());
+            cats && !cats->catsList.empty() && cats->catsList[0])
+            engine::RunReport::Set("headCat", cats->catsList[0]->ID());
     });
 }
 

@@ -1,4 +1,5 @@
-# The lobby started straight from the command line on a fresh data folder.
+# The lobby started straight from the command line on a fresh data folder; its first hundred-odd
+# frames load the cat templates, so every script starts after them.
 #   -DPURRADE=path -DDATA=folder -DWORK=folder for reports -DSCRIPTS=folder of the lobby scripts
 # Scrolling: a slow drag moves the camera with the finger, a flick carries it on, a hard flick past
 # the top stops dead outside the limits until the next release springs it back, and every run comes
@@ -39,19 +40,19 @@ function(expect_between value low high what)
 endfunction()
 
 # 1200 pixels of slow drag at 90 pixels to the unit: 13.3 units down from the top limit.
-run_lobby(lobby_scroll.json 140 "${WORK}/lobby-drag.json")
+run_lobby(lobby_scroll.json 260 "${WORK}/lobby-drag.json")
 camera_y(y)
 expect_between(${y} -16.5 -16.2 "after the drag")
 # A quick 500-pixel swipe: the finger's 5.6 units and the flick's momentum beyond them.
-run_lobby(lobby_scroll.json 235 "${WORK}/lobby-flick.json")
+run_lobby(lobby_scroll.json 355 "${WORK}/lobby-flick.json")
 camera_y(y)
 expect_between(${y} -29 -23 "after the flick")
 # A hard flick towards the roof stops at its first frame past the top limit.
-run_lobby(lobby_scroll.json 300 "${WORK}/lobby-over.json")
+run_lobby(lobby_scroll.json 420 "${WORK}/lobby-over.json")
 camera_y(y)
 expect_between(${y} -2.9 -1 "past the top")
 # Drags and a last flick down past the bottom; the release springs it back onto the limit.
-run_lobby(lobby_scroll.json 500 "${WORK}/lobby-rest.json")
+run_lobby(lobby_scroll.json 620 "${WORK}/lobby-rest.json")
 camera_y(y)
 expect_between(${y} -43 -43 "at rest")
 string(JSON state GET "${report_text}" lobbyState)
@@ -60,7 +61,7 @@ if(NOT state STREQUAL "LobbyMode")
 endif()
 
 # The music switch stands on the attic shelf; the tap turns the music off in the save.
-run_lobby(lobby_music.json 120 "${WORK}/lobby-music.json")
+run_lobby(lobby_music.json 240 "${WORK}/lobby-music.json")
 string(JSON music GET "${report_text}" musicOn)
 file(READ "${DATA}/Resources/GameData/UserData.json" profile)
 string(JSON saved GET "${profile}" musicOnOff)
@@ -68,13 +69,13 @@ if(music OR saved)
   message(FATAL_ERROR "the music is still on: report ${music}, save ${saved}")
 endif()
 
-# A level-up earned in a stage waits as a notice; the lobby takes it out at its start, shows the
-# newly unlocked menu button once and settles.
+# A level-up earned in a stage waits as a notice; the lobby shows it at its start, the player
+# confirms it, the newly unlocked menu button shows once and the lobby settles.
 file(READ "${DATA}/Resources/GameData/UserData.json" profile)
 string(JSON profile SET "${profile}" UILevel 2)
 string(JSON profile SET "${profile}" isUILevelUp true)
 file(WRITE "${DATA}/Resources/GameData/UserData.json" "${profile}")
-run_lobby(lobby_music.json 30 "${WORK}/lobby-notice.json")
+run_lobby(lobby_notice.json 170 "${WORK}/lobby-notice.json")
 string(JSON shown GET "${report_text}" noticesShown)
 string(JSON state GET "${report_text}" lobbyState)
 file(READ "${DATA}/Resources/GameData/UserData.json" profile)
@@ -84,7 +85,7 @@ if(NOT shown EQUAL 1 OR NOT state STREQUAL "LobbyMode" OR pending)
 endif()
 
 # The stage button: the curtain, the scene wait and the stage.
-run_lobby(lobby_stage.json 400 "${WORK}/lobby-stage.json")
+run_lobby(lobby_stage.json 520 "${WORK}/lobby-stage.json")
 string(JSON scene GET "${report_text}" scene)
 string(JSON stage GET "${report_text}" stage)
 if(NOT scene STREQUAL "InGame" OR NOT stage GREATER 0)

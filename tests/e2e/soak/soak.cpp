@@ -4,7 +4,7 @@
 // names its stage, seed and reason, with the command that replays it.
 //
 //   soak --purrade PATH --stages DataStage.json --expected expected_errors.txt --work DIR
-//        [--first K] [--runs N] [--seed BASE] [--timeout SECONDS]
+//        [--first K] [--runs N] [--seed BASE] [--timeout SECONDS] [--scene InGame|Lobby]
 //
 // Run i (from K to K + N - 1) plays stage i mod the stage count with seed BASE + i, which seeds both
 // the game and the run's own choices: its length (20 s to 2 min of frames), its gestures, the
@@ -44,6 +44,7 @@ constexpr int kScreenW = 1080, kScreenH = 1920;
 
 struct Options {
     std::string purrade, stages, expected, work;
+    std::string scene = "InGame";  // "Lobby": the house instead of a stage
     int first = 0, runs = 50;
     long long seed = 1;
     double timeout = 60;
@@ -295,6 +296,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         try {
             if (flag == "--purrade")
                 o.purrade = value;
+            else if (flag == "--scene")
+                o.scene = value;
             else if (flag == "--stages")
                 o.stages = value;
             else if (flag == "--expected")
@@ -327,7 +330,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: soak --purrade PATH --stages DataStage.json --expected FILE --work DIR [--first K] "
-            "[--runs N] [--seed BASE] [--timeout SECONDS]\n");
+            "[--runs N] [--seed BASE] [--timeout SECONDS] [--scene InGame|Lobby]\n");
         return 2;
     }
     auto stages = LoadStages(opt.stages);
@@ -371,11 +374,13 @@ int main(int argc, char** argv) {
         // The shared folder as this run found it, so a failing run can be replayed exactly.
         fs::copy(data, before, fs::copy_options::recursive, ec);
 
-        std::vector<std::string> args = {opt.purrade, "--headless", "--scene", "InGame"};
-        args.insert(args.end(), {"--stage", std::to_string(stage), "--script", script.string(), "--seed",
-                                 std::to_string(seed), "--frames", std::to_string(frames), "--data-dir",
-                                 data.string(), "--report", report.string(), "--lang", lang});
-        if (autoplay) args.push_back("--autoplay");
+        const bool lobby = opt.scene == "Lobby";
+        std::vector<std::string> args = {opt.purrade, "--headless", "--scene", opt.scene};
+        if (!lobby) args.insert(args.end(), {"--stage", std::to_string(stage)});
+        args.insert(args.end(), {"--script", script.string(), "--seed", std::to_string(seed), "--frames",
+                                 std::to_string(frames), "--data-dir", data.string(), "--report",
+                                 report.string(), "--lang", lang});
+        if (autoplay && !lobby) args.push_back("--autoplay");
 
         const Outcome run = Spawn(args, out, err, opt.timeout);
         total += run.seconds;
@@ -431,7 +436,7 @@ int main(int argc, char** argv) {
                     reasons.push_back("report counts " + std::to_string(r["errors"].get<long long>()) +
                                       " error(s), stderr has " + std::to_string(errLines.size()) +
                                       " line(s)");
-                if (r.contains("stage") && r["stage"] != stage)
+                if (!lobby && r.contains("stage") && r["stage"] != stage)
                     reasons.push_back("report names stage " + r["stage"].dump());
                 if (r.contains("state") && r["state"].is_string())
                     state = r["state"].get<std::string>();

@@ -45,6 +45,21 @@ public:
     void ShowCatJellyTime(std::optional<float>) override {}
     void PopCatWindow(int, int, int) override {}
     void PopHavingCatWindow(int) override {}
+    void PopCatInfo(int) override {}
+    // Confirms each notice at once: its action runs, and the queue's end action once it is empty.
+    bool PopUpQueuePop() override {
+        GameData* data = GameData::Instance();
+        if (data->popUpQueue.empty()) {
+            auto end = std::move(data->endFunc);
+            data->endFunc = nullptr;
+            if (end) end();
+            return false;
+        }
+        PopUpInfo info = std::move(data->popUpQueue.front());
+        data->popUpQueue.pop();
+        if (info.action) info.action();
+        return true;
+    }
     void NewFntBtn(int) override {}
     void DeselectFnt() override {}
     void CloseMenuSelectFnt() override {}

@@ -30,6 +30,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/AudioManager.h"
+#include "game/lobby/LobbyCat.h"
+#include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/MapDrag.h"
 #include "game/lobby/Stones.h"
@@ -43,6 +45,8 @@
 #include "game/lobby_ui/CatJellyPanel.h"
 #include "game/lobby_ui/LobbyUIManager.h"
 #include "game/lobby_ui/MainPanel.h"
+#include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/WinPopUpCfm.h"
 #include "game/profile/UserInfoManager.h"
 
 namespace {
@@ -86,16 +90,25 @@ protected:
         data = GameData::Instance();
         data->Init();
         ASSERT_FALSE(data->loadFailed()) << data->loadError();
+        data->LoadCats();
         UserInfoManager::Instance()->Init();
         AudioManager::Instance()->Init();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lobby"));
-        Step(70);
+        // The cat templates load first, a frame each.
+        Step(180);
         lobby = engine::FindObjectOfType<LobbyManager>();
         ui = engine::FindObjectOfType<LobbyUIManager>();
         ASSERT_NE(lobby, nullptr);
         ASSERT_NE(ui, nullptr);
         drag = lobby->mapDrag.get();
         ASSERT_NE(drag, nullptr);
+        // Notices at the start wait in their window until the player confirms each.
+        for (int i = 0; i < 8 && lobby->curState != LobbyManager::State::LobbyMode; ++i) {
+            if (WinPopUpCfm* cfm = ui->popUpManager ? ui->popUpManager->popCfm.get() : nullptr;
+                cfm && cfm->isShown() && cfm->BtnCfm)
+                cfm->BtnCfm->onClick().Invoke();
+            Step(40);
+        }
         ASSERT_EQ(lobby->curState, LobbyManager::State::LobbyMode);
         errorsAtStart = engine::Log::errorCount();
     }
@@ -323,3 +336,147 @@ TEST_F(LobbySceneTest, StonesShowTheirNumberInThreeDigitsAndTheirKind) {
 }
 
 }  // namespace
+
+namespace {
+std::string OwningCats(const std::vector<int>& owned, int leader, const std::string& extra = "") {
+    std::vector<int> ids(100, 0);
+    ids[0] = leader;
+    for (int n : owned) ids[static_cast<size_t>(n)] = n;
+    nlohmann::json j = nlohmann::json::parse("{" + extra + "}");
+    j["catIDs"] = ids;
+    j["registerCatIDs"] = owned;  // already announced
+    return j.dump();
+}
+}  // namespace
+
+TEST_F(LobbySceneTest, LeaderChangesMoveCatsBetweenStonesAndSaveTheLeader) {
+    auto stoneOf = [&](int id) {
+        for (auto& c : lobby->lobbyCatManager->myCats)
+            if (c && c->ID() == id) return c->stoneNo;
+        return -1;
+    };
+    struct Case {
+        int leader, pick;
+        int saved, pickStone, naviStone, oldLeaderStone;
+    };
+    const Case cases[] = {
+        {5, 7, 7, 0, 7, 5},          // another cat leads: the old leader goes home, the guide takes its place
+        {5, 5, 10000, 5, 0, 5},      // the leader picked again steps down
+        {5, 10000, 10000, 0, 0, 5},  // the guide cat picked
+        {10000, 7, 7, 0, 7, -1},     // the guide cat on stone 0 swaps with the picked cat
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.leader) + " picks " + std::to_string(c.pick));
+        engine::World::Reset();
+        Start(OwningCats({5, 7}, c.leader));
+        ASSERT_NE(lobby->lobbyCatManager, nullptr);
+        ASSERT_EQ(lobby->lobbyCatManager->myCats.size(), 100u);
+        EXPECT_EQ(stoneOf(10000), c.leader == 10000 ? 0 : c.leader);
+        lobby->SwichCats(c.pick);
+        EXPECT_EQ(Saved()["catIDs"][0], c.saved);
+        EXPECT_EQ(stoneOf(c.pick), c.pickStone);
+        EXPECT_EQ(stoneOf(10000), c.naviStone);
+        if (c.oldLeaderStone >= 0) {
+            EXPECT_EQ(stoneOf(c.leader), c.oldLeaderStone);
+        }
+        EXPECT_EQ(engine::Log::errorCount(), errorsAtStart);
+    }
+}
+
+TEST_F(LobbySceneTest, OnlyAnAchievementBoxOpensAWindowWhenTapped) {
+    Start(OwningCats({}, 10000, "\"highScore\": 40, \"noticeArchiveCatList\": [10]"));
+    LobbyCatManager* cats = lobby->lobbyCatManager.get();
+    ASSERT_NE(cats, nullptr);
+    LobbyCat* plain = cats->myCats[3].get();
+    LobbyCat* archive = cats->myCats[10].get();
+    ASSERT_EQ(plain->ID(), 90003);
+    ASSERT_EQ(plain->gameObject()->name(), "4");
+    ASSERT_EQ(archive->ID(), 90010);
+    EXPECT_TRUE(archive->archiveCanTap());  // reached, so marked at every start
+    EXPECT_FALSE(plain->archiveCanTap());
+    EXPECT_TRUE(cats->Tap(*plain->gameObject()));
+    EXPECT_FALSE(ui->isPop());
+    EXPECT_TRUE(cats->Tap(*archive->gameObject()));
+    EXPECT_TRUE(ui->isPop());
+}
+
+TEST_F(LobbySceneTest, FieldCatsAndWalksStopWhereThereIsNoRoomOrNoPath) {
+    Start();
+    LobbyCatManager* cats = lobby->lobbyCatManager.get();
+    ASSERT_NE(cats, nullptr);
+    // One open map has ten spots: the eleventh cat and after are left standing, not drawn forever.
+    for (int i = 0; i < 12; ++i) {
+        engine::GameObject* obj = engine::Instantiate(GameData::Instance()->lobbyCats[1], cats->gameObject());
+        LobbyCat* cat = obj->GetComponent<LobbyCat>();
+        cat->Init(CatInfo(1, 100));
+        cats->fieldCatLst.emplace_back(cat);
+    }
+    cats->RangeFieldCat();
+    EXPECT_LE(cats->catVectors.size(), 10u);
+
+    LobbyCat* cat = cats->fieldCatLst[0].get();
+    cat->transform()->SetPosition({0, 3, 0});
+    cat->SmellFlavor(1, 1, {0, -1, 0});  // a blocked cell under the house: no path
+    Step(90);
+    EXPECT_FALSE(cat->isMoving);
+    EXPECT_EQ(cat->transform()->position(), (engine::Vector3{0, 3, 0}));
+    // A reachable item two cells away: the path starts on the cat's own cell, then one cell a
+    // second.
+    cat->SmellFlavor(1, 1, {2, 3, 0});
+    Step(125);
+    EXPECT_NEAR(cat->transform()->position().x, 1, 0.1);
+    EXPECT_TRUE(cat->isMoving);
+    Step(70);
+    EXPECT_FLOAT_EQ(cat->transform()->position().x, 2);
+    EXPECT_FALSE(cat->isMoving);
+}
+
+TEST_F(LobbySceneTest, ALeaderThatIsNoOwnedCatReadsAsTheGuideCat) {
+    engine::Log::Capture log;
+    Start(OwningCats({5}, 42));
+    const std::vector<std::string> errors = log.errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& l) { return l.find("leader") != std::string::npos; }),
+              1);
+    EXPECT_EQ(UserInfoManager::Instance()->catIDs()[0], 10000);
+    EXPECT_EQ(lobby->lobbyCatManager->myCats[0]->ID(), 10000);
+}
+
+TEST_F(LobbySceneTest, ANoticeWithoutASectorRowSkipsTheFlightAndRunsWhatFollows) {
+    Start();
+    const float y = CameraY();
+    int after = 0;
+    const int errors = engine::Log::errorCount();
+    lobby->SetCameraTarget(RewardType::ExpendArea, 77);
+    GameData::Instance()->lobbyFunc = [&after] { ++after; };
+    Step(2);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(engine::Log::errorCount(), errors + 1);
+    EXPECT_FLOAT_EQ(CameraY(), y);
+    Step(2);
+    EXPECT_EQ(lobby->curState, LobbyManager::State::LobbyMode);
+}
+
+TEST_F(LobbySceneTest, EachShortCurrencyOpensItsOwnLackWindow) {
+    struct Case {
+        CostType cost;
+        const char* button;
+    };
+    const Case cases[] = {{CostType::Bell, "ShopBell"},
+                          {CostType::Catnip, "ShopSilverVine"},
+                          {CostType::CatJelly, "ShopCatJelly"}};
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        lobby->LackOfCost(c.cost);
+        ASSERT_TRUE(ui->isPop());
+        engine::GameObject* list = ui->popUpManager->gameObject()->Find("WinCfmFunc/Panel/BtnFuncList");
+        ASSERT_NE(list, nullptr);
+        for (const char* name : {"ShopBell", "ShopSilverVine", "ShopCatJelly", "HaveCat", "AppQuit"})
+            EXPECT_EQ(list->Find(name)->activeSelf(), std::string(name) == c.button) << name;
+        ui->ClosePopUp();
+        Step(30);
+        EXPECT_FALSE(ui->isPop());
+    }
+    EXPECT_EQ(engine::Log::errorCount(), errorsAtStart);
+}

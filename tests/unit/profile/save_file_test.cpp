@@ -210,6 +210,7 @@ TEST_F(SaveFile, AnOldFileLoadsWithDefaultsForWhatItLacks) {
              EXPECT_EQ(m.listStageHigh()[2], 0);
              ASSERT_EQ(m.catIDs().size(), 100u);
              EXPECT_EQ(m.catIDs()[0], 3);
+             EXPECT_EQ(m.catIDs()[3], 3);
          },
          true},
     };

@@ -97,7 +97,7 @@ protected:
 const char* const kLobbyShop = "Canvas/WinShop";
 const char* const kStageShop = "Canvas/WinShop";
 
-// From the lobby: one product of each tab, each bought with one press and paid in one save.
+// From the lobby: one product of each tab, each confirmed in the product pop-up and paid in one save.
 TEST_F(ShopTest, TheLobbyBuysOneProductOfEachTab) {
     ASSERT_TRUE(Boot(R"({"catJelly": 2, "catnip": 500, "bell": 100})"));
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lobby"));
@@ -123,8 +123,15 @@ TEST_F(ShopTest, TheLobbyBuysOneProductOfEachTab) {
         std::vector<BtnShop*> shown = ShownButtons();
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0]->gameObject()->parent()->parent()->parent()->name(), c.page);
+        const nlohmann::json before = Saved();
         Tap(std::string(kLobbyShop) + "/ShopWindow/ScrollViewGroup/" + c.page + "/Viewport/Content/" +
             shown[0]->gameObject()->name());
+        PopUpManager* pm = PopUpManager::Instance();
+        ASSERT_NE(pm, nullptr);
+        auto* func = HudParts::Get<engine::Button>(pm->gameObject(), "BtnFunc");
+        ASSERT_TRUE(func && func->gameObject()->activeInHierarchy()) << "the lobby asks first";
+        EXPECT_EQ(Saved(), before) << "nothing paid before the answer";
+        func->onClick().Invoke();
         const nlohmann::json saved = Saved();
         EXPECT_EQ(saved["catJelly"], c.jelly);
         EXPECT_EQ(saved["catnip"], c.catnip);

@@ -49,6 +49,27 @@ bool WinPopUp::SetSprite(engine::Image* image, const engine::SpriteAtlas* atlas,
     return true;
 }
 
+void WinPopUp::WireButtons(engine::Button* check, std::vector<engine::Ref<engine::Button>>& funcs,
+                           Action onCheck, Action onFunc) {
+    OnClick(check, std::move(onCheck));
+    funcs.clear();
+    if (engine::GameObject* list = PartObject("BtnFuncList"))
+        for (engine::Button* b : list->GetComponentsInChildren<engine::Button>(true)) {
+            funcs.emplace_back(b);
+            OnClick(b, onFunc);
+            b->gameObject()->SetActive(false);
+        }
+}
+
+void WinPopUp::RunOnce(bool& pushed, Action& action) {
+    if (pushed) return;
+    pushed = true;
+    Action run = std::move(action);
+    action = nullptr;
+    CloseWindow();
+    if (run) run();
+}
+
 void WinPopUp::OnClick(engine::Button* button, Action action) {
     if (!button) return;
     button->onClick().RemoveAllListeners();

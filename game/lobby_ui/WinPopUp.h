@@ -61,6 +61,13 @@ protected:
     // The button's one listener: set-up may run again without doubling what a press does.
     static void OnClick(engine::Button* button, Action action);
     static void SetActive(engine::Component* part, bool on);
+    // Wires the check button to onCheck and every button under "BtnFuncList" to onFunc; the
+    // function buttons start hidden, for each opening to show the ones it offers.
+    void WireButtons(engine::Button* check, std::vector<engine::Ref<engine::Button>>& funcs, Action onCheck,
+                     Action onFunc);
+    // One press of a button that spends or changes scene acts once per opening: the window closes
+    // first, so the action may open it again.
+    void RunOnce(bool& pushed, Action& action);
     // The named sprite of the atlas onto image; false, leaving the image as it is, when either is
     // missing.
     static bool SetSprite(engine::Image* image, const engine::SpriteAtlas* atlas, const std::string& name);

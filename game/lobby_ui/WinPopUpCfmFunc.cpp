@@ -71,19 +71,14 @@ void WinPopUpCfmFunc::Init() {
     tweens = AllTweens();
     defaultIcon_ = icon ? icon->sprite() : nullptr;
     engine::Ref<WinPopUpCfmFunc> self(this);
-    if (BtnCfm)
-        OnClick(BtnCfm.get(), [self] {
+    WireButtons(
+        BtnCfm.get(), BtnFuncs,
+        [self] {
             if (self) self->CloseWindow();
+        },
+        [self] {
+            if (self) self->BtnFuncPush();
         });
-    BtnFuncs.clear();
-    if (engine::GameObject* list = PartObject("BtnFuncList"))
-        for (engine::Button* b : list->GetComponentsInChildren<engine::Button>(true)) {
-            BtnFuncs.emplace_back(b);
-            OnClick(b, [self] {
-                if (self) self->BtnFuncPush();
-            });
-            b->gameObject()->SetActive(false);
-        }
     for (engine::Component* part : std::initializer_list<engine::Component*>{msg.get(), backIcon1.get(),
                                                                              backIcon.get(), frontIcon.get()})
         SetActive(part, false);
@@ -155,12 +150,8 @@ void WinPopUpCfmFunc::OpenWinCat(CfmFuncType type, Action func, int catID) {
 void WinPopUpCfmFunc::BtnFuncPush() {
     // One press acts once, however fast the taps come.
     if (isPush) return;
-    isPush = true;
     PlaySound("button");
-    Action action = std::move(BtnActtion);
-    BtnActtion = nullptr;
-    CloseWindow();
-    if (action) action();
+    RunOnce(isPush, BtnActtion);
 }
 
 void WinPopUpCfmFunc::CloseWindow() {

@@ -58,19 +58,14 @@ void WinPopUpCfmFuncArchiveCat::Init() {
     msg = Part<engine::Text>("msg");
     tweens = AllTweens();
     engine::Ref<WinPopUpCfmFuncArchiveCat> self(this);
-    if (BtnCfm)
-        OnClick(BtnCfm.get(), [self] {
+    WireButtons(
+        BtnCfm.get(), BtnFuncs,
+        [self] {
             if (self) self->CloseWindow();
+        },
+        [self] {
+            if (self) self->BtnFuncPush();
         });
-    BtnFuncs.clear();
-    if (engine::GameObject* list = PartObject("BtnFuncList"))
-        for (engine::Button* b : list->GetComponentsInChildren<engine::Button>(true)) {
-            BtnFuncs.emplace_back(b);
-            OnClick(b, [self] {
-                if (self) self->BtnFuncPush();
-            });
-            b->gameObject()->SetActive(false);
-        }
     SetActive(frontIcon.get(), false);
     SetActive(backIcon.get(), false);
     Show(false);
@@ -102,13 +97,7 @@ void WinPopUpCfmFuncArchiveCat::OpenWinArchive(CfmFuncType type, Action func, bo
 }
 
 void WinPopUpCfmFuncArchiveCat::BtnFuncPush() {
-    // The open button changes the scene: it acts once.
-    if (isPush_) return;
-    isPush_ = true;
-    Action action = std::move(BtnActtion);
-    BtnActtion = nullptr;
-    CloseWindow();
-    if (action) action();
+    RunOnce(isPush_, BtnActtion);  // the open button changes the scene
 }
 
 void WinPopUpCfmFuncArchiveCat::CloseWindow() {

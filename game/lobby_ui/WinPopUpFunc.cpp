@@ -81,13 +81,7 @@ void WinPopUpFunc::OpenWin(int rewardId, Action func) {
 }
 
 void WinPopUpFunc::BtnFuncPush() {
-    // The button spends currency: it acts once.
-    if (isPush_) return;
-    isPush_ = true;
-    Action action = std::move(BtnActtion);
-    BtnActtion = nullptr;
-    CloseWindow();
-    if (action) action();
+    RunOnce(isPush_, BtnActtion);  // the button spends currency
 }
 
 void WinPopUpFunc::CloseWindow() {

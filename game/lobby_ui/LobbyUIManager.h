@@ -11,6 +11,8 @@ class MainPanel;
 class BtnStage;
 class BtnMenuMain;
 class WinShop;
+class WinItemShop;
+class WinItemInven;
 namespace engine {
 class Text;
 }
@@ -24,6 +26,8 @@ public:
     engine::Ref<BtnStage> btnStage;
     engine::Ref<BtnMenuMain> btnMenuMain;
     engine::Ref<WinShop> winShop;
+    engine::Ref<WinItemShop> winItemShop;
+    engine::Ref<WinItemInven> winItemInven;
 
     void Init() override;
     void LoadStep();
@@ -66,6 +70,8 @@ public:
     void CloseMenuSelectFnt() override;
     void PopUpConfirm();
     void PopShopProd(int costID, int rewardID, std::function<void()> buy) override;
+    void PopItemProd(int costID, int rewardID) override;
+    void ShowPreviewItem(int id) override;
 
     static void Describe(engine::TypeBuilder<LobbyUIManager>& t);
 };

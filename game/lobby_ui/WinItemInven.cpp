@@ -115,7 +115,9 @@ void WinItemInven::Update() {
 
 void WinItemInven::FollowDropButton() {
     if (!stagingItem || !itemRect) return;
-    auto* rect = dynamic_cast<engine::RectTransform*>(itemRect->transform());
+    // The button's "Point" marks where the item goes, so the button never hides the item.
+    engine::GameObject* point = HudParts::Find(itemRect->gameObject(), "Point");
+    auto* rect = dynamic_cast<engine::RectTransform*>(point ? point->transform() : itemRect->transform());
     engine::Vector2 screen;
     const engine::Camera* camera = engine::Camera::main();
     if (!rect || !camera || !rect->LocalToScreenPoint(rect->rect().center(), screen)) return;

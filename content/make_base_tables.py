@@ -80,6 +80,9 @@ SHOP_COSTS = [
     [44, "Catnip 350", "Bell", 3, 40],
     [45, "Bells 10", "Catnip", 2, 100],
     [46, "Bells 30", "Catnip", 2, 270],
+    [51, "Fish x3", "Catnip", 2, 60],
+    [52, "Yarn x2", "Bell", 3, 5],
+    [53, "Mouse x5", "Catnip", 2, 150],
 ]
 SHOP_REWARDS = [
     [601, "Jelly 5", "CatJelly", 1, 5, -1],
@@ -88,6 +91,12 @@ SHOP_REWARDS = [
     [604, "Catnip 350", "Catnip", 2, 350, -1],
     [605, "Bells 10", "Bell", 3, 10, -1],
     [606, "Bells 30", "Bell", 3, 30, -1],
+]
+# Item rewards: kind 9, the item's DataItem ID, then how many of it.
+ITEM_REWARDS = [
+    [701, "Fish x3", "Fish", 9, 1, 3],
+    [702, "Yarn x2", "Yarn", 9, 2, 2],
+    [703, "Mouse x5", "Mouse", 9, 3, 5],
 ]
 
 
@@ -103,6 +112,7 @@ def reward_rows():
         rows.append([CAT_REWARD_OFFSET + n, f"Cat {n}", "RegisterCat", 8, n, -1])
     rows.append([9001, "Furniture sale", "Bell", 3, 50, -1])
     rows += SHOP_REWARDS
+    rows += ITEM_REWARDS
     return rows
 
 

@@ -278,6 +278,14 @@ void LobbyManager::TryBuyShopProd(int costID, int rewardID) {
         buy();
 }
 
+void LobbyManager::TryBuyItemProd(int costID, int rewardID) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopItemProd(costID, rewardID);
+}
+
+void LobbyManager::MakePreviewItem(int id) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->ShowPreviewItem(id);
+}
+
 void LobbyManager::DeselectFnt() {
     if (LobbyUI* ui = lobbyUIManager()) {
         ui->DeselectFnt();

@@ -84,6 +84,8 @@ public:
 
     // A currency shop product: a cost-and-reward question whose button makes the deal.
     void TryBuyShopProd(int costID, int rewardID);
+    void TryBuyItemProd(int costID, int rewardID);
+    void MakePreviewItem(int id);
 
     void StartRandomMode();
     void StartStageMode();

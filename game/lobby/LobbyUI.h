@@ -34,4 +34,8 @@ public:
     virtual void PopShopProd(int /*costID*/, int /*rewardID*/, std::function<void()> buy) {
         if (buy) buy();
     }
+    // Asks before an item product is bought; the items join the inventory window.
+    virtual void PopItemProd(int /*costID*/, int /*rewardID*/) {}
+    // Stages an item of the inventory for placing in the house.
+    virtual void ShowPreviewItem(int /*id*/) {}
 };

@@ -14,6 +14,7 @@
 #include "game/lobby_ui/BtnWinFntInven.h"
 #include "game/lobby_ui/BtnWinFntShop.h"
 #include "game/lobby_ui/BtnWinItemInven.h"
+#include "game/lobby_ui/BtnWinItemShop.h"
 #include "game/lobby_ui/BtnWinOption.h"
 #include "game/profile/UserInfoManager.h"
 
@@ -136,6 +137,8 @@ void BtnMenuMain::OpenUILevel(int level, bool isNew) {
             break;
         case 4:
             Unlock(FirstOf<BtnWinItemInven>(), isNew);
+            // Items are bought where they are kept: the shop opens with the inventory.
+            Unlock(FirstOf<BtnWinItemShop>(), isNew);
             break;
         case 7:
             Unlock(FirstOf<BtnWinCut>(), isNew);

@@ -15,9 +15,13 @@
 #include "game/lobby/LobbyPending.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
+#include "game/lobby_ui/BtnWinItemShop.h"
 #include "game/lobby_ui/MainPanel.h"
 #include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/WinItemInven.h"
+#include "game/lobby_ui/WinItemShop.h"
 #include "game/lobby_ui/WinShop.h"
+#include "game/profile/DealManager.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
 
@@ -73,11 +77,19 @@ void LobbyUIManager::InitStep() {
     if (btnStage) btnStage->Init(bind(&LobbyUIManager::OpenWinStageStart));
     winShop = FindInScene<WinShop>(*gameObject());
     if (winShop) winShop->Init();
+    winItemShop = FindInScene<WinItemShop>(*gameObject());
+    if (winItemShop) winItemShop->Init(bind(&LobbyUIManager::CloseItemShop));
+    winItemInven = FindInScene<WinItemInven>(*gameObject());
+    if (winItemInven) winItemInven->Init(bind(&LobbyUIManager::CloseItemInven));
     if (btnMenuMain)
         btnMenuMain->Init(bind(&LobbyUIManager::FoldMainMenu), bind(&LobbyUIManager::OpenWinFntInven),
                           bind(&LobbyUIManager::OpenWinItemInven), bind(&LobbyUIManager::OpenWinCat),
                           bind(&LobbyUIManager::BackToDefalutState), bind(&LobbyUIManager::TestOpenCut),
                           bind(&LobbyUIManager::OpenWinOption));
+    // The menu hands the item shop button no action of its own.
+    if (btnMenuMain)
+        if (auto* itemShopBtn = btnMenuMain->gameObject()->GetComponentInChildren<BtnWinItemShop>(true))
+            itemShopBtn->Init(bind(&LobbyUIManager::OpenWinItemShop));
     if (engine::GameObject* label = gameObject()->Find("Text"))
         if (auto* text = label->GetComponent<engine::Text>())
             text->SetText(GameData::Instance()->GetNationLanguage(
@@ -112,7 +124,7 @@ void LobbyUIManager::UILevelUp(int level, bool isNew) {
 void LobbyUIManager::OpenWinFntInven() {
     LobbyPending::Windows::Open("WinFntInven");
     LobbyPending::Windows::Close("WinFntShop");
-    LobbyPending::Windows::Close("WinItemInven");
+    if (winItemInven) winItemInven->CloseWindow();
     if (btnMenuMain) btnMenuMain->UImodeOn();
     if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->SwitchUIMode();
 }
@@ -120,13 +132,14 @@ void LobbyUIManager::OpenWinFntInven() {
 void LobbyUIManager::OpenWinFntShop() {
     LobbyPending::Windows::Open("WinFntShop");
     LobbyPending::Windows::Close("WinFntInven");
-    LobbyPending::Windows::Close("WinItemInven");
+    if (winItemInven) winItemInven->CloseWindow();
     if (btnMenuMain) btnMenuMain->UImodeOn();
     if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->SwitchUIMode();
 }
 
 void LobbyUIManager::OpenWinItemInven() {
-    LobbyPending::Windows::Open("WinItemInven");
+    if (winItemShop) winItemShop->CloseWindow();
+    if (winItemInven) winItemInven->OpenWindow();
     LobbyPending::Windows::Close("WinFntInven");
     LobbyPending::Windows::Close("WinFntShop");
     CloseMenuSelectFnt();
@@ -134,7 +147,8 @@ void LobbyUIManager::OpenWinItemInven() {
 }
 
 void LobbyUIManager::OpenWinItemShop() {
-    LobbyPending::Windows::Open("WinItemShop");
+    if (winItemInven) winItemInven->CloseWindow();
+    if (winItemShop) winItemShop->OpenWindow();
     LobbyPending::Windows::Close("WinFntInven");
     LobbyPending::Windows::Close("WinFntShop");
     CloseMenuSelectFnt();
@@ -172,6 +186,26 @@ void LobbyUIManager::PopShopProd(int costID, int rewardID, std::function<void()>
         popUps->OpenPopFunc(costID, rewardID, std::move(buy));
     else if (buy)
         buy();
+}
+
+void LobbyUIManager::PopItemProd(int costID, int rewardID) {
+    engine::Ref<LobbyUIManager> self(this);
+    auto buy = [self, costID, rewardID] {
+        if (!self) return;
+        LobbyManager* lobby = LobbyManager::Of(*self->gameObject());
+        // Runs inside the deal's edit, so the inventory window learns of the items in the same
+        // action that pays for them.
+        DealManager::RequestDeal(lobby, costID, rewardID, [self, rewardID] {
+            const DataRewardRow* reward = GameData::Instance()->dataReward.FindID(rewardID);
+            if (self && reward && self->winItemInven)
+                self->winItemInven->AddItem(reward->Value1(), reward->Value2());
+        });
+    };
+    PopShopProd(costID, rewardID, std::move(buy));
+}
+
+void LobbyUIManager::ShowPreviewItem(int id) {
+    if (winItemInven) winItemInven->StageingItem(id);
 }
 
 void LobbyUIManager::TestOpenCut() {
@@ -219,7 +253,7 @@ void LobbyUIManager::BackToDefalutState() {
     CloseMenuSelectFnt();
     LobbyPending::Windows::Close("WinFntInven");
     LobbyPending::Windows::Close("WinFntShop");
-    LobbyPending::Windows::Close("WinItemInven");
+    if (winItemInven) winItemInven->CloseWindow();
 }
 
 // ---- requests from the lobby ----

@@ -12,6 +12,8 @@ class PopUpManager;
 class BtnStage;
 class BtnMenuMain;
 class WinShop;
+class WinItemShop;
+class WinItemInven;
 namespace engine {
 class Text;
 }
@@ -26,6 +28,8 @@ public:
     engine::Ref<BtnMenuMain> btnMenuMain;
     engine::Ref<WinShop> winShop;
     engine::Ref<PopUpManager> popUpManager;
+    engine::Ref<WinItemShop> winItemShop;
+    engine::Ref<WinItemInven> winItemInven;
 
     void Init() override;
     void LoadStep();
@@ -70,6 +74,8 @@ public:
     void CloseMenuSelectFnt() override;
     void PopUpConfirm();
     void PopShopProd(int costID, int rewardID, std::function<void()> buy) override;
+    void PopItemProd(int costID, int rewardID) override;
+    void ShowPreviewItem(int id) override;
 
     static void Describe(engine::TypeBuilder<LobbyUIManager>& t);
 };

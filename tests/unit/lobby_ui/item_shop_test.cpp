@@ -137,7 +137,15 @@ TEST_F(ItemShopTest, BuysAnItemAndDropsItInTheHouse) {
     }
     EXPECT_EQ(shop->btns[0]->costText->text(), "60");
 
+    const nlohmann::json before = Saved();
     Tap("Canvas/WinItemShop/Window/Grid/" + shop->btns[0]->gameObject()->name());
+    // The product pop-up asks first; nothing is paid until it is answered.
+    PopUpManager* popUps = PopUpManager::Instance();
+    ASSERT_NE(popUps, nullptr);
+    auto* confirm = HudParts::Get<engine::Button>(popUps->gameObject(), "BtnFunc");
+    ASSERT_TRUE(confirm && confirm->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Saved(), before);
+    confirm->onClick().Invoke();
     nlohmann::json saved = Saved();
     EXPECT_EQ(saved["catnip"], 440);
     EXPECT_EQ(saved["bell"], 100);

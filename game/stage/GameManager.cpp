@@ -410,7 +410,16 @@ void GameManager::ChangeSceneCatGacha() {
     FadeCar* fade = FadeCar::Instance();
     fade->Init(true);
     fade->CloseFade();
-    SceneChanger::ChangeScene("CatGacha", WhenRefused([] { FadeCar::Instance()->OpenFade(); }));
+    engine::Ref<GameManager> self(this);
+    SceneChanger::ChangeScene("CatGacha", [self] {
+        FadeCar::Instance()->OpenFade();
+        // A build without the gacha still takes the player on: the lobby is where the way back
+        // from the gacha leads, and the first tutorial's clear offers no other button.
+        if (self && engine::SceneManager::CanLoad("Lobby"))
+            self->ChangeSceneLobby();
+        else if (self)
+            if (StageUI* ui = self->stageUI()) ui->SceneChangeRefused();
+    });
 }
 
 void GameManager::ChangeSceneCatGachaArchive(int) {

@@ -362,11 +362,38 @@ TEST_F(ShippedStageTest, APauseAroundAMeetingNeverLosesTheTarget) {
         }
     }
 }
+// Without the gacha in the build, the first tutorial's clear still leads on: to the lobby.
+TEST_F(ShippedStageTest, TheGachaButtonLeadsToTheLobbyWhileTheGachaIsMissing) {
+    engine::Log::SetEcho(false);
+    GameData* data = GameData::Instance();
+    data->Init();
+    ASSERT_FALSE(data->loadFailed()) << data->loadError();
+    UserInfoManager::Instance()->Init();
+    AudioManager::Instance()->Init();
+    data->LoadCats();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
+    UIManager* ui = nullptr;
+    for (int i = 0; i < 600 && !ui; ++i) {
+        engine::FrameLoop::StepFrames(1);
+        GameManager* gm = engine::FindObjectOfType<GameManager>();
+        if (gm && gm->state() == GameManager::State::Ready) ui = engine::FindObjectOfType<UIManager>();
+    }
+    ASSERT_TRUE(ui && ui->winResult && ui->winResult->winResultSuccess);
+    ui->PopInfinityClear(0);
+    engine::Log::Capture log;
+    ui->winResult->winResultSuccess->btnCut->onClick().Invoke();
+    for (int i = 0; i < 300 && engine::SceneManager::activeSceneName() != "Lobby"; ++i)
+        engine::FrameLoop::StepFrames(1);
+    EXPECT_TRUE(log.Contains("Can't Find CatGacha"));
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "Lobby");
+}
+
 
 // A scene this build cannot load never leaves the player behind a closed curtain: the curtain
 // opens again and the result windows' buttons take presses again.
 TEST_F(ShippedStageTest, ARefusedSceneChangeOpensTheCurtainAgain) {
     engine::Log::SetEcho(false);
+    HiddenScene noLobby("Lobby");  // a build with neither the gacha nor the lobby
     GameData* data = GameData::Instance();
     data->Init();
     ASSERT_FALSE(data->loadFailed()) << data->loadError();
@@ -410,8 +437,7 @@ TEST_F(ShippedStageTest, ARefusedSceneChangeOpensTheCurtainAgain) {
     }
     ui->winResult->CloseWinSuccess();
 
-    // The failure window's lobby button, behind the paws, in a build without the lobby.
-    HiddenScene noLobby("Lobby");
+    // The failure window's lobby button, behind the paws.
     ui->PopGameOver();
     ASSERT_TRUE(fail->btnLobby);
     engine::Log::Capture log;

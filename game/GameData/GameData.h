@@ -100,9 +100,13 @@ public:
     // The tables in their fixed order, then the atlases and the archive cats. Stops at the first
     // table that is missing or unreadable, with one error line naming it and where it broke.
     bool DataLoad();
-    bool loadFailed() const { return loadFailed_; }
+    bool loadFailed() const {
+        return loadFailed_;
+    }
     // The error line of the failed load, for the start-up screen.
-    const std::string& loadError() const { return loadError_; }
+    const std::string& loadError() const {
+        return loadError_;
+    }
 
     void LoadStage(int ID);
     void LoadLobby();
@@ -117,6 +121,9 @@ public:
     // Text id in the device's language: Korean on a Korean device, English everywhere else.
     std::string GetNationLanguage(int id) const;
     bool IsLanguageKorean() const;
+    // The name the player reads for a cat (its archive row reads as the cat itself); the table's
+    // Name stays the internal one and is the fallback for a cat without a name text.
+    std::string CatDisplayName(int catId) const;
     // The collectable cats unlocked by an achievement rather than the gacha, in number order.
     std::vector<int> GetListArchiveCat() const;
 

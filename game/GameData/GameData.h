@@ -100,13 +100,9 @@ public:
     // The tables in their fixed order, then the atlases and the archive cats. Stops at the first
     // table that is missing or unreadable, with one error line naming it and where it broke.
     bool DataLoad();
-    bool loadFailed() const {
-        return loadFailed_;
-    }
+    bool loadFailed() const { return loadFailed_; }
     // The error line of the failed load, for the start-up screen.
-    const std::string& loadError() const {
-        return loadError_;
-    }
+    const std::string& loadError() const { return loadError_; }
 
     void LoadStage(int ID);
     void LoadLobby();

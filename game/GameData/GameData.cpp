@@ -164,6 +164,17 @@ std::string GameData::GetNationLanguage(int id) const {
     return IsLanguageKorean() ? row->Korean() : row->English();
 }
 
+std::string GameData::CatDisplayName(int catId) const {
+    constexpr int kCatNameText = 600;
+    const int n = catId > kArchiveOffset ? catId - kArchiveOffset : catId;
+    const int textId = n == StaticData::naviID ? kCatNameText : kCatNameText + n;
+    if (n == StaticData::naviID || (n > 0 && n < StaticData::catMaxCount))
+        if (const DataTextRow* row = dataText.FindID(textId))
+            return IsLanguageKorean() ? row->Korean() : row->English();
+    if (const DataCatRow* row = dataCat.FindID(catId)) return row->Name();
+    return std::to_string(catId);
+}
+
 std::vector<int> GameData::GetListArchiveCat() const {
     std::vector<int> out;
     for (int n = 1; n < StaticData::catMaxCount; ++n)

@@ -117,6 +117,9 @@ public:
     // Text id in the device's language: Korean on a Korean device, English everywhere else.
     std::string GetNationLanguage(int id) const;
     bool IsLanguageKorean() const;
+    // The name the player reads for a cat (its archive row reads as the cat itself); the table's
+    // Name stays the internal one and is the fallback for a cat without a name text.
+    std::string CatDisplayName(int catId) const;
     // The collectable cats unlocked by an achievement rather than the gacha, in number order.
     std::vector<int> GetListArchiveCat() const;
 

@@ -90,7 +90,7 @@ void WinPopUpCfm::OpenWin(CfmType cfmType, int rewardId, const std::string&, Act
         case CfmType::CatShow: {
             // The cat's own name and face; its reward row only says "a cat".
             const DataCatRow* cat = data->dataCat.FindID(rewardId - kRewardCatOffset);
-            text += cat ? cat->Name() : std::to_string(rewardId - kRewardCatOffset);
+            text += data->CatDisplayName(rewardId - kRewardCatOffset);
             if (cat) SetSprite(icon.get(), data->iconCat, cat->IconName());
             SetActive(backIcon.get(), true);
             PlaySound("alarmPop");

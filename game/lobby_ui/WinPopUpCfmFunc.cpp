@@ -139,7 +139,7 @@ void WinPopUpCfmFunc::OpenWinCat(CfmFuncType type, Action func, int catID) {
     if (type != CfmFuncType::HaveCatNChangeLeader) return;
     engine::Button* button = SearchBtn(ButtonName(type));
     if (!button) return;
-    if (msg) msg->SetText(cat ? cat->Name() : std::to_string(catID));
+    if (msg) msg->SetText(data->CatDisplayName(catID));
     SetActive(button, true);
     SetActive(msg.get(), true);
     SetActive(backIcon1.get(), true);

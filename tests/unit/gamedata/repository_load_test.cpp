@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,19 @@ TEST_F(ShippedRepositoryTest, BaseContentHasEveryRowTheGameLooksUp) {
         ASSERT_NE(reward, nullptr) << n;
         EXPECT_EQ(reward->RewardType(), static_cast<int>(RewardType::RegisterCat)) << n;
         EXPECT_EQ(reward->Value1(), n);
+    }
+    // Every cat the player meets reads by a name of its own, never its table name; an archive
+    // row reads as its cat.
+    std::set<std::string> shownNames;
+    for (int n = 1; n <= StaticData::catMaxCount; ++n) {
+        const int id = n == StaticData::catMaxCount ? StaticData::naviID : n;
+        const std::string shown = data->CatDisplayName(id);
+        EXPECT_FALSE(shown.empty()) << id;
+        EXPECT_NE(shown, data->dataCat.FindID(id)->Name()) << id;
+        EXPECT_TRUE(shownNames.insert(shown).second) << id << " " << shown;
+        if (id != StaticData::naviID) {
+            EXPECT_EQ(data->CatDisplayName(90000 + id), shown) << id;
+        }
     }
     // Every archive cat has a condition that pays out its reward row.
     for (int n : data->archiveCatList) {

@@ -41,7 +41,7 @@ TEST_F(PopUpQueueTest, NoticesOpenOneAfterAnotherAndTheEndActionRunsOnce) {
     Frame();
     EXPECT_TRUE(pm->isPop);
     EXPECT_TRUE(Shown("WinCfm"));
-    EXPECT_EQ(TextOf("WinCfm/Panel/msg"), "New Cat  :  Navi6");
+    EXPECT_EQ(TextOf("WinCfm/Panel/msg"), "New Cat  :  Tofu");
     EXPECT_EQ(Sounds(mark), (Strings{"PopUpPup", "alarmPop"}));
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(data->popUpQueue.size(), 3u) << "nothing more opens while a notice is open";
@@ -169,7 +169,7 @@ protected:
 TEST_F(PopUpKoreanTest, NoticeAndLabelsInKorean) {
     Enqueue(CfmType::CatShow, 805);
     pm->PopUpQueuePop();
-    EXPECT_EQ(TextOf("WinCfm/Panel/msg"), "새 고양이  :  Navi6");
+    EXPECT_EQ(TextOf("WinCfm/Panel/msg"), "새 고양이  :  두부");
     EXPECT_EQ(TextOf("WinCfm/Panel/BtnCheck/Label"), "확인");
     EXPECT_EQ(TextOf("WinCfm/Panel/Title/Label"), "알림");
     pm->OpenPopCheckFunc(CfmFuncType::LackOfCatnip, {});

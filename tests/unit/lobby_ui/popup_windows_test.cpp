@@ -98,7 +98,7 @@ TEST_F(PopUpWindowsTest, LeaderChangeShowsTheCat) {
     ASSERT_TRUE(Shown("WinCfmFunc"));
     const DataCatRow* cat = data->dataCat.FindID(5);
     ASSERT_NE(cat, nullptr);
-    EXPECT_EQ(TextOf("WinCfmFunc/Panel/msg"), cat->Name());
+    EXPECT_EQ(TextOf("WinCfmFunc/Panel/msg"), "Tofu");  // its display name, not the table name
     EXPECT_EQ(SpriteOf("WinCfmFunc/Panel/Icon"), Atlas(data->iconCat, cat->IconName().c_str()));
     EXPECT_EQ(ImageOf("WinCfmFunc/Panel/Icon")->color(), engine::Color::white());
     EXPECT_TRUE(Shown("WinCfmFunc/Panel/BackIcon1"));

@@ -30,58 +30,12 @@
 #include "game/profile/UserInfoManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/HudParts.h"
+#include "tests/unit/lobby_ui/lobby_save_fixture.h"
 
 namespace {
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public LobbySaveTest {
 protected:
-    void SetUp() override {
-        engine::World::Reset();
-        engine::Log::SetEcho(getenv("SHOP_LOG") != nullptr);
-        engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-shop-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "Resources" / "GameData");
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::World::Reset();
-        engine::Platform::SetLanguage("");
-        engine::Platform::SetDataPath("");
-        engine::Log::SetEcho(true);
-        std::filesystem::remove_all(folder_);
-    }
-
-    // The lasting managers as the start-up sets them up, on a hand-written save.
-    bool Boot(const std::string& profileJson) {
-        engine::Platform::SetDataPath(folder_.string());
-        engine::Platform::SetLanguage("en");
-        std::ofstream(folder_ / "Resources" / "GameData" / "UserData.json") << profileJson;
-        GameData* data = GameData::Instance();
-        data->Init();
-        if (data->loadFailed()) return false;
-        UserInfoManager::Instance()->Init();
-        AudioManager::Instance()->Init();
-        return true;
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::FrameLoop::Step(1.0 / 60);
-    }
-    // A press and release in the middle of the object at path, as a finger would.
-    void Tap(const std::string& path) {
-        const auto at = engine::EventSystem::ScreenPointOf(path);
-        ASSERT_TRUE(at) << path;
-        engine::Input::SetPointer(true, *at);
-        Step();
-        engine::Input::SetPointer(false, *at);
-        Step();
-    }
-    nlohmann::json Saved() const {
-        std::ifstream in(folder_ / "Resources" / "GameData" / "UserData.json");
-        return nlohmann::json::parse(in);
-    }
     static WinShop* Shop() { return engine::FindObjectOfType<WinShop>(true); }
     // The product buttons of the page shown.
     static std::vector<BtnShop*> ShownButtons() {
@@ -90,8 +44,6 @@ protected:
             if (b && b->gameObject()->activeInHierarchy()) out.push_back(b.get());
         return out;
     }
-
-    std::filesystem::path folder_;
 };
 
 const char* const kLobbyShop = "Canvas/WinShop";

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
-#include "game/foundation/AudioManager.h"
+#include "game/boot/StartUp.h"
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/profile/DealManager.h"
 #include "game/profile/UserInfoManager.h"
@@ -50,13 +50,8 @@ protected:
     }
 
     GameManager* ReadyStage() {
-        // The lasting managers, as the start-up would have set them up.
-        GameData* data = GameData::Instance();
-        data->Init();
-        if (data->loadFailed()) return nullptr;
-        UserInfoManager::Instance()->Init();
-        AudioManager::Instance()->Init();
-        data->LoadCats();
+        if (!StartUp::InitManagers()) return nullptr;
+        GameData::Instance()->LoadCats();
         if (!engine::SceneManager::LoadSceneNow("InGame")) return nullptr;
         for (int i = 0; i < 600; ++i) {
             engine::FrameLoop::StepFrames(1);

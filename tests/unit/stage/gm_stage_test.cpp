@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
+#include "game/boot/StartUp.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/FadeCar.h"
 #include "game/foundation/FadeCatFoot.h"
@@ -58,6 +59,12 @@ protected:
     void TearDown() override {
         engine::World::Reset();
         std::filesystem::remove_all(folder_);
+    }
+
+    // The lasting managers as a start of the game sets them up, with the cat templates loading.
+    static void StartUpWithCats() {
+        ASSERT_TRUE(StartUp::InitManagers()) << GameData::Instance()->loadError();
+        GameData::Instance()->LoadCats();
     }
 
     std::filesystem::path folder_;
@@ -112,12 +119,8 @@ TEST_F(ShippedStageTest, RandomStagesReachEveryCellInsideTheLimits) {
 // still load (a run started in the stage): loading, ready, the first press, the beat, and the head
 // running off the top edge.
 TEST_F(ShippedStageTest, TutorialStageRunsFromPressToEdgeCrash) {
+    ASSERT_NO_FATAL_FAILURE(StartUpWithCats());
     GameData* data = GameData::Instance();
-    data->Init();
-    ASSERT_FALSE(data->loadFailed()) << data->loadError();
-    UserInfoManager::Instance()->Init();
-    AudioManager::Instance()->Init();
-    data->LoadCats();
 
     engine::Log::Capture log;
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
@@ -365,12 +368,7 @@ TEST_F(ShippedStageTest, APauseAroundAMeetingNeverLosesTheTarget) {
 // Without the gacha in the build, the first tutorial's clear still leads on: to the lobby.
 TEST_F(ShippedStageTest, TheGachaButtonLeadsToTheLobbyWhileTheGachaIsMissing) {
     engine::Log::SetEcho(false);
-    GameData* data = GameData::Instance();
-    data->Init();
-    ASSERT_FALSE(data->loadFailed()) << data->loadError();
-    UserInfoManager::Instance()->Init();
-    AudioManager::Instance()->Init();
-    data->LoadCats();
+    ASSERT_NO_FATAL_FAILURE(StartUpWithCats());
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
     UIManager* ui = nullptr;
     for (int i = 0; i < 600 && !ui; ++i) {
@@ -388,18 +386,12 @@ TEST_F(ShippedStageTest, TheGachaButtonLeadsToTheLobbyWhileTheGachaIsMissing) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Lobby");
 }
 
-
 // A scene this build cannot load never leaves the player behind a closed curtain: the curtain
 // opens again and the result windows' buttons take presses again.
 TEST_F(ShippedStageTest, ARefusedSceneChangeOpensTheCurtainAgain) {
     engine::Log::SetEcho(false);
     HiddenScene noLobby("Lobby");  // a build with neither the gacha nor the lobby
-    GameData* data = GameData::Instance();
-    data->Init();
-    ASSERT_FALSE(data->loadFailed()) << data->loadError();
-    UserInfoManager::Instance()->Init();
-    AudioManager::Instance()->Init();
-    data->LoadCats();
+    ASSERT_NO_FATAL_FAILURE(StartUpWithCats());
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
     GameManager* gm = nullptr;
     for (int i = 0; i < 600 && !(gm && gm->state() == GameManager::State::Ready); ++i) {

@@ -1,21 +1,13 @@
 #pragma once
-#include "engine/core/Ref.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/stage/OptionObject.h"
+#include "game/lobby/ChannelOptionObject.h"
 
-namespace engine {
-class Animator;
-}
-
-// The music switch standing in the house: a tap flips the setting, applies it and stores it.
-class MusicOptionObject : public OptionObject {
+// The music switch standing in the house.
+class MusicOptionObject : public ChannelOptionObject {
 public:
-    bool isOn = true;
-    engine::Ref<engine::Animator> animator;
-
-    void Init(bool isOn) override;
-    void Toggling() override;
-    void SetOnOff(bool isOn);
-
     static void Describe(engine::TypeBuilder<MusicOptionObject>& t);
+
+protected:
+    void Apply(bool on) override;
+    void Store(bool on) override;
 };

@@ -1,7 +1,5 @@
 #include "game/lobby/SoundOptionObject.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/render/Animator.h"
 #include "game/foundation/AudioManager.h"
 #include "game/profile/UserInfoManager.h"
 
@@ -9,21 +7,10 @@ REGISTER_COMPONENT(SoundOptionObject, "SoundOptionObject")
 
 void SoundOptionObject::Describe(engine::TypeBuilder<SoundOptionObject>&) {}
 
-void SoundOptionObject::Init(bool on) {
-    isOn = on;
-    animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
-    AudioManager::Instance()->OnOffSound(isOn);
-    SetOnOff(isOn);
+void SoundOptionObject::Apply(bool on) {
+    AudioManager::Instance()->OnOffSound(on);
 }
 
-void SoundOptionObject::Toggling() {
-    isOn = !isOn;
-    AudioManager::Instance()->OnOffSound(isOn);
-    UserInfoManager::Instance()->SetSound(isOn);
-    SetOnOff(isOn);
-}
-
-void SoundOptionObject::SetOnOff(bool on) {
-    AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
-    if (animator) animator->SetBool("OnOff", on);
+void SoundOptionObject::Store(bool on) {
+    UserInfoManager::Instance()->SetSound(on);
 }

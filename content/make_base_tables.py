@@ -116,6 +116,25 @@ def reward_rows():
     return rows
 
 
+# Comics 3 to 9 are won by clearing every other story stage from stage 2 on; comics 1 and 2 are
+# readable from the start. The comic row ends the chain with 0, so after it the player is back
+# in the lobby with the comic button on the success window.
+COMIC_STAGES = {2: 3, 4: 4, 6: 5, 8: 6, 10: 7, 12: 8, 14: 9}
+COMIC_REWARD_OFFSET = 1200
+
+
+def comic_rewards(rows):
+    by_id = {row[0]: row for row in rows}
+    for stage, comic in COMIC_STAGES.items():
+        clear = by_id[100 + stage]
+        rows.append([COMIC_REWARD_OFFSET + comic, f"Comic {comic}", "CutComic", 7, comic, clear[5]])
+        clear[5] = COMIC_REWARD_OFFSET + comic
+    # Selling furniture happens in the lobby: its chain must end in the lobby (0), not send the
+    # next comic on to a stage (-1).
+    by_id[9001][5] = 0
+    return rows
+
+
 def condition_rows():
     rows = [[s, f"Clear stage {s}", 1, s, 100 + s] for s in range(1, MAX_STAGE + 1)]
     for i, (n, (kind, value)) in enumerate(sorted(ARCHIVE.items())):
@@ -145,7 +164,7 @@ def main():
           cat_rows(rng))
     write("DataReward.csv",
           ["ID_int", "Name_str", "IconName_str", "RewardType_int", "Value1_int", "Value2_int"],
-          reward_rows())
+          comic_rewards(reward_rows()))
     write("DataCondition.csv", ["ID_int", "Name_str", "ConditionType_int", "Value_int", "RewardID_int"],
           condition_rows())
     write("Datacost.csv", ["ID_int", "Name_str", "IconName_str", "CostType_int", "Value_int"], cost_rows())

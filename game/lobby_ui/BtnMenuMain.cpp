@@ -105,8 +105,8 @@ void BtnMenuMain::SetUILevel(int uiLevel) {
         OpenUILevel(uiLevel, false);
         return;
     }
-    // Level 7's unlock shows only at the moment of its level-up.
-    for (int level = std::min(uiLevel, 6); level >= 2; --level) OpenUILevel(level, false);
+    // Level 7's unlock is new only at the moment of its level-up; after that it stays unlocked.
+    for (int level = std::min(uiLevel, 7); level >= 2; --level) OpenUILevel(level, false);
 }
 
 void BtnMenuMain::Unlock(iMainButton* button, bool isNew) {

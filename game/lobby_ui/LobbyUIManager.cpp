@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/FadeCar.h"
@@ -18,6 +18,7 @@
 #include "game/lobby_ui/BtnWinItemShop.h"
 #include "game/lobby_ui/MainPanel.h"
 #include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/WinCut.h"
 #include "game/lobby_ui/WinItemInven.h"
 #include "game/lobby_ui/WinItemShop.h"
 #include "game/lobby_ui/WinShop.h"
@@ -81,6 +82,8 @@ void LobbyUIManager::InitStep() {
     if (winItemShop) winItemShop->Init(bind(&LobbyUIManager::CloseItemShop));
     winItemInven = FindInScene<WinItemInven>(*gameObject());
     if (winItemInven) winItemInven->Init(bind(&LobbyUIManager::CloseItemInven));
+    winCut = FindInScene<WinCut>(*gameObject());
+    if (winCut) winCut->Init();
     if (btnMenuMain)
         btnMenuMain->Init(bind(&LobbyUIManager::FoldMainMenu), bind(&LobbyUIManager::OpenWinFntInven),
                           bind(&LobbyUIManager::OpenWinItemInven), bind(&LobbyUIManager::OpenWinCat),
@@ -209,7 +212,10 @@ void LobbyUIManager::ShowPreviewItem(int id) {
 }
 
 void LobbyUIManager::TestOpenCut() {
-    LobbyPending::Windows::Open("WinCut");
+    if (winCut)
+        winCut->OpenWindow();
+    else
+        engine::Log::Error("Can't Find WinCut");
 }
 
 void LobbyUIManager::OpenWinStageStart() {

@@ -61,7 +61,15 @@ void WinResultSuccess::Init() {
 
     if (btnLobby) btnLobby->onClick().AddListener([this] { PushBtnLobby(); });
     if (btnGame) btnGame->onClick().AddListener([this] { PushBtnGame(); });
-    if (btnCut) btnCut->onClick().AddListener([this] { PushBtnGacha(); });
+    // One button for both: a reward that won a comic shows it, the first lesson's clear leads to
+    // the gacha.
+    if (btnCut)
+        btnCut->onClick().AddListener([this] {
+            if (GameData::Instance()->OpenCutNum != 0)
+                PushBtn4Cut();
+            else
+                PushBtnGacha();
+        });
     ShowButtons(false, false, false);
     isPush = false;
 }
@@ -140,5 +148,8 @@ void WinResultSuccess::PushBtnGacha() {
 }
 
 void WinResultSuccess::PushBtn4Cut() {
+    if (isPush) return;
+    isPush = true;
     if (auto* gm = GameManager::Of(*gameObject())) gm->FourCutScene();
+    AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
 }

@@ -216,7 +216,8 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         {1, false, false, 0, false, false, false, false, false, false},
         {3, true, true, 2, true, true, false, false, true, true},
         {4, false, true, 4, true, true, true, false, false, false},
-        {7, false, true, 4, true, true, true, false, false, false},
+        // The comic button stays unlocked after the visit that unlocked it.
+        {7, false, true, 5, true, true, true, true, false, false},
         {7, true, true, 5, true, true, true, true, false, true},
     };
     for (const Case& c : cases) {

@@ -174,7 +174,7 @@ def btn_cut():
                 {"name": "Title", "rect": rect((0, -125), (260, 90)),
                  "components": [{"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleCenter",
                                  "color": INK, "wrap": True, "raycastTarget": False}]},
-                image("Cover", None, (0, 0), (0, 0), color=[0.16, 0.11, 0.08, 0.72], anchor=STRETCH,
+                image("Cover", f"{ATLAS}#locked", (0, 0), (0, 0), anchor=STRETCH,
                       children=[actor("Lock", "lock", 0, 75, 110) | {"components": [
                                     {"type": "Image", "sprite": f"{COMMON}#lock", "raycastTarget": False,
                                      "preserveAspect": True}]},
@@ -183,7 +183,7 @@ def btn_cut():
 
 def win_cut():
     shade = image("Shade", None, (0, 0), (0, 0), color=[0.12, 0.08, 0.05, 0.62], raycast=True, anchor=STRETCH)
-    window = image("Window", f"{ATLAS}#window", (0, -20), (980, 1480), raycast=True)
+    window = image("Window", f"{ATLAS}#list", (0, -20), (980, 1480), raycast=True)
     title = image("Title", f"{COMMON}#ribbon", (0, 700), (560, 130),
                   children=[label("Label", 1200, (0, 4), (500, 100), 56, "#ffffff")])
     close = {"name": "BtnClose", "rect": rect((450, 650), (130, 130)),

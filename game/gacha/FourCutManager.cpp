@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/FadeCatFoot.h"
 #include "game/foundation/FadeScenema.h"
@@ -29,6 +30,7 @@ constexpr const char* kCutPath = "4Cut/Cut";
 constexpr const char* kCoverPath = "4Cut/Cover";
 // The paws take half a second to close; the scene beneath shows only once they have.
 constexpr float kPawsShut = 0.55f;
+constexpr int kCloseText = 1203;
 
 void PlaceUnder(engine::GameObject* obj, engine::GameObject* parent) {
     obj->SetParent(parent, false);
@@ -136,6 +138,10 @@ engine::Routine FourCutManager::MoveNextPage(engine::Vector2 beforePos, engine::
     if (curAnimator) curAnimator->SetInteger("cutCount", curPage);
     isPush = false;
     ++curPage;
+    // On the last page the next press closes, and the button says so.
+    if (curPage >= maxPage && NextBtn)
+        if (auto* label = NextBtn->gameObject()->GetComponentInChildren<engine::Text>(true))
+            label->SetText(GameData::Instance()->GetNationLanguage(kCloseText));
 }
 
 void FourCutManager::Close() {

@@ -16,6 +16,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/boot/StartUp.h"
 #include "game/gacha/FourCutManager.h"
@@ -53,6 +54,12 @@ protected:
     static float StripX() {
         FourCutManager* v = Viewer();
         return v && v->cutRect ? v->cutRect->anchoredPosition().x : 1e9f;
+    }
+    static std::string NextLabel() {
+        FourCutManager* v = Viewer();
+        auto* text =
+            v && v->NextBtn ? v->NextBtn->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return text ? text->text() : "";
     }
     static int CutCount() {
         FourCutManager* v = Viewer();
@@ -94,8 +101,9 @@ TEST_F(FourCutTest, ComicOneOpensOnTopOfTheLobbyStepsAndLeavesTheLobbyAsItWas) {
         EXPECT_EQ(viewer->curPage, page);
         EXPECT_FLOAT_EQ(StripX(), -1500.0f * (page - 1));
         EXPECT_EQ(CutCount(), page - 1);
+        EXPECT_EQ(NextLabel(), page < 4 ? "Next" : "Close");
     }
-    // On the last page the next press closes.
+    // On the last page the next press closes, and the button says so.
     Tap(kNext);
     EXPECT_TRUE(viewer->isClosing());
     Step(60);

@@ -119,8 +119,8 @@ def actor(name, sprite, x, y, s):
     return image(name, f"{ATLAS}#{sprite}", (x, y), (s, s), aspect=True)
 
 
-def page(n, k, spec):
-    bg, actors, pop = spec
+def page(n, k, layout):
+    bg, actors, pop = layout
     scene = image("Scene", f"{ATLAS}#{bg}", (0, 150), (860, 860),
                   children=[actor(f"{a[0]}{i}", *a) for i, a in enumerate(actors)] + [actor("Pop", *pop)])
     head = (label("Head", 1200 + 10 * n, (0, 640), (860, 90), 58) if k == 1
@@ -133,7 +133,7 @@ def page(n, k, spec):
 def comic(n):
     return {"name": f"Cut{n}", "rect": rect((0, 0), (960, 1460)),
             "components": [{"type": "Animator", "controller": "4Cut/Anim/Cut"}],
-            "children": [page(n, k, spec) for k, spec in enumerate(COMICS[n], start=1)]}
+            "children": [page(n, k, layout) for k, layout in enumerate(COMICS[n], start=1)]}
 
 
 def cover():

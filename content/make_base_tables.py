@@ -169,6 +169,25 @@ def furniture_rewards():
     return [[9001, "Furniture sale", "Bell", 3, FURNITURE_SALE_BELLS, -1]]
 
 
+# The bed comes with the furniture menu; the others are shown (FurnitureShow, reward 1050 + ID)
+# after a story stage's clear, so the shop opens piece by piece.
+FURNITURE_UNLOCK_STAGE = {3: 3, 4: 5, 7: 7, 2: 9, 5: 11, 6: 13}  # furniture ID: stage
+
+
+def furniture_unlocks(rewards):
+    """Appends each piece's FurnitureShow reward to the end of its stage's reward chain."""
+    by_id = {row[0]: row for row in rewards}
+    for fid, stage in sorted(FURNITURE_UNLOCK_STAGE.items()):
+        end = by_id[100 + stage]
+        while end[5] > 0:
+            end = by_id[end[5]]
+        shown = [1050 + fid, f"{FURNITURE_PRICES[fid][0]} shown", "FurnitureShow", 4, fid, end[5]]
+        end[5] = shown[0]
+        rewards.append(shown)
+        by_id[shown[0]] = shown
+    return rewards
+
+
 def main():
     rng = random.Random(20260101)
     write("DataCat.csv",
@@ -180,7 +199,7 @@ def main():
           cat_rows(rng))
     write("DataReward.csv",
           ["ID_int", "Name_str", "IconName_str", "RewardType_int", "Value1_int", "Value2_int"],
-          reward_rows() + furniture_rewards())
+          furniture_unlocks(reward_rows() + furniture_rewards()))
     write("DataCondition.csv", ["ID_int", "Name_str", "ConditionType_int", "Value_int", "RewardID_int"],
           condition_rows())
     write("Datacost.csv", ["ID_int", "Name_str", "IconName_str", "CostType_int", "Value_int"],

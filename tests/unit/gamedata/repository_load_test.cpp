@@ -330,6 +330,22 @@ TEST_F(ShippedRepositoryTest, FurnitureIsCompleteForEveryKindAndGrade) {
     }
     EXPECT_EQ(currencies, (std::set<int>{1, 2, 3}));  // every currency buys something
 
+    // The furniture menu gives piece 1; every other piece is shown by a story stage's reward chain.
+    std::set<int> shown = {1};
+    for (const DataConditionRow& c : data->dataCondition.list) {
+        if (c.ConditionType() != static_cast<int>(ConditionType::ClearStage)) continue;
+        int id = c.RewardID();
+        for (int step = 0; id > 0 && step < 16; ++step) {
+            const DataRewardRow* reward = data->dataReward.FindID(id);
+            ASSERT_NE(reward, nullptr) << id;
+            if (reward->RewardType() == static_cast<int>(RewardType::FurnitureShow))
+                shown.insert(reward->Value1());
+            id = reward->Value2();
+        }
+    }
+    for (const DataFurnitureRow& row : data->dataFurniture.list)
+        EXPECT_TRUE(shown.count(row._ID)) << row.Name();
+
     // A new player has map 1; a veteran more. Every slot stands inside the house.
     EXPECT_GE(data->dataMap.list.size(), 2u);
     for (const DataMapRow& map : data->dataMap.list) {

@@ -351,6 +351,10 @@ TEST_F(ShippedRepositoryTest, FurnitureIsCompleteForEveryKindAndGrade) {
     for (const DataMapRow& map : data->dataMap.list) {
         const DataSectorRow* sector = data->dataSector.FindID(map.Sector1());
         ASSERT_NE(sector, nullptr) << map._ID;
+        // The camera flies to a new map's first spot; past the drag limits (-3 to -43) it would
+        // stop outside them.
+        EXPECT_LE(sector->Spot1().y, -3) << map._ID;
+        EXPECT_GE(sector->Spot1().y, -43) << map._ID;
         for (engine::Vector2 spot :
              {sector->Spot1(), sector->Spot2(), sector->Spot3(), sector->Spot4(), sector->Spot5(),
               sector->Spot6(), sector->Spot7(), sector->Spot8(), sector->Spot9(), sector->Spot10()}) {

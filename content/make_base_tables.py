@@ -110,7 +110,6 @@ def reward_rows():
             rows.append([100 + s, f"Stage {s} clear", "Catnip", 2, 20 + 10 * s, 0])
     for n in range(1, CAT_COUNT + 1):
         rows.append([CAT_REWARD_OFFSET + n, f"Cat {n}", "RegisterCat", 8, n, -1])
-    rows.append([9001, "Furniture sale", "Bell", 3, 50, -1])
     rows += SHOP_REWARDS
     rows += ITEM_REWARDS
     return rows
@@ -153,6 +152,61 @@ def cost_rows():
     ] + SHOP_COSTS
 
 
+# Furniture prices (content/README.md, "Furniture"): cost IDs 1050 + ID to buy, 1060 + ID to reach
+# grade 2 and 1070 + ID to reach grade 3. Early pieces cost catnip; grade 3 mostly costs bells, and
+# a few steps cost cat jelly, so every currency buys something in the house. DataFurniture.csv
+# names these rows.
+FURNITURE_PRICES = {
+    # id: (name, buy, to grade 2, to grade 3), each a (currency, amount)
+    1: ("Bed", ("Catnip", 100), ("Catnip", 150), ("Bell", 15)),
+    2: ("Sofa", ("Catnip", 220), ("CatJelly", 6), ("Bell", 25)),
+    3: ("Chair", ("Catnip", 150), ("Catnip", 200), ("Bell", 20)),
+    4: ("Plant", ("CatJelly", 8), ("Catnip", 180), ("CatJelly", 10)),
+    5: ("Tv", ("Bell", 30), ("Catnip", 300), ("Bell", 40)),
+    6: ("Clock", ("Catnip", 300), ("CatJelly", 8), ("Bell", 35)),
+    7: ("Basket", ("Catnip", 120), ("Bell", 10), ("CatJelly", 10)),
+}
+FURNITURE_BUY, FURNITURE_UP2, FURNITURE_UP3 = 1050, 1060, 1070
+CURRENCY = {"CatJelly": 1, "Catnip": 2, "Bell": 3}
+# Selling any piece pays reward 9001. It stays below what the cheapest piece costs in any
+# currency, so buying and selling never gains anything.
+FURNITURE_SALE_BELLS = 5
+
+
+def furniture_costs():
+    rows = []
+    for fid, (name, *steps) in sorted(FURNITURE_PRICES.items()):
+        for base, label, (currency, value) in zip(
+                (FURNITURE_BUY, FURNITURE_UP2, FURNITURE_UP3), ("buy", "grade 2", "grade 3"), steps):
+            # A cat jelly price above the jar's ten could never be paid.
+            assert currency != "CatJelly" or value <= 10, f"{name} {label}: {value} jelly"
+            rows.append([base + fid, f"{name} {label}", currency, CURRENCY[currency], value])
+    return rows
+
+
+def furniture_rewards():
+    return [[9001, "Furniture sale", "Bell", 3, FURNITURE_SALE_BELLS, -1]]
+
+
+# The bed comes with the furniture menu; the others are shown (FurnitureShow, reward 1050 + ID)
+# after a story stage's clear, so the shop opens piece by piece.
+FURNITURE_UNLOCK_STAGE = {3: 3, 4: 5, 7: 7, 2: 9, 5: 11, 6: 13}  # furniture ID: stage
+
+
+def furniture_unlocks(rewards):
+    """Appends each piece's FurnitureShow reward to the end of its stage's reward chain."""
+    by_id = {row[0]: row for row in rewards}
+    for fid, stage in sorted(FURNITURE_UNLOCK_STAGE.items()):
+        end = by_id[100 + stage]
+        while end[5] > 0:
+            end = by_id[end[5]]
+        shown = [1050 + fid, f"{FURNITURE_PRICES[fid][0]} shown", "FurnitureShow", 4, fid, end[5]]
+        end[5] = shown[0]
+        rewards.append(shown)
+        by_id[shown[0]] = shown
+    return rewards
+
+
 def main():
     rng = random.Random(20260101)
     write("DataCat.csv",
@@ -164,10 +218,11 @@ def main():
           cat_rows(rng))
     write("DataReward.csv",
           ["ID_int", "Name_str", "IconName_str", "RewardType_int", "Value1_int", "Value2_int"],
-          comic_rewards(reward_rows()))
+          furniture_unlocks(comic_rewards(reward_rows() + furniture_rewards())))
     write("DataCondition.csv", ["ID_int", "Name_str", "ConditionType_int", "Value_int", "RewardID_int"],
           condition_rows())
-    write("Datacost.csv", ["ID_int", "Name_str", "IconName_str", "CostType_int", "Value_int"], cost_rows())
+    write("Datacost.csv", ["ID_int", "Name_str", "IconName_str", "CostType_int", "Value_int"],
+          cost_rows() + furniture_costs())
 
 
 if __name__ == "__main__":

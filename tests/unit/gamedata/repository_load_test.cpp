@@ -252,6 +252,120 @@ TEST_F(ShippedRepositoryTest, BaseContentHasEveryRowTheGameLooksUp) {
     EXPECT_GE(data->dataGameLevel.list.size(), 3u);
 }
 
+// The furniture the shop lists must be buyable, upgradable, drawable and seatable: every kind a cat
+// can like has a piece, every grade its price, icon and body, every seat or fight column a row, and
+// every lobby map a sector inside the house.
+TEST_F(ShippedRepositoryTest, FurnitureIsCompleteForEveryKindAndGrade) {
+    data->Init();
+    ASSERT_FALSE(data->loadFailed()) << data->loadError();
+    auto* bodies = engine::Resources::Load<engine::SpriteAtlas>("Atlas/Lobby/Furniture");
+    ASSERT_NE(bodies, nullptr);
+    ASSERT_NE(data->iconFnt, nullptr);
+    EXPECT_NE(bodies->GetSprite("slot"), nullptr);
+
+    std::set<int> kinds, currencies;
+    for (const DataFurnitureRow& row : data->dataFurniture.list) {
+        SCOPED_TRACE(row.Name());
+        kinds.insert(row.FntType());
+        ASSERT_GE(row.MaxGrade(), 1);
+        ASSERT_LE(row.MaxGrade(), StaticData::FntGradeMax);
+        const int upgrades[] = {row.UpgradeCostID1(), row.UpgradeCostID2(), row.UpgradeCostID3(),
+                                row.UpgradeCostID4(), row.UpgradeCostID5(), row.UpgradeCostID6()};
+        std::vector<int> prices = {row.BuyCostiD()};
+        for (int grade = 1; grade <= 6; ++grade) {
+            // A grade below the top has its next step's price; the top has none.
+            if (grade < row.MaxGrade())
+                prices.push_back(upgrades[grade - 1]);
+            else
+                EXPECT_EQ(upgrades[grade - 1], 0) << grade;
+        }
+        for (int id : prices) {
+            const DatacostRow* cost = data->dataCost.FindID(id);
+            ASSERT_NE(cost, nullptr) << id;
+            EXPECT_GT(cost->Value(), 0) << id;
+            const auto type = static_cast<CostType>(cost->CostType());
+            EXPECT_TRUE(type == CostType::CatJelly || type == CostType::Catnip || type == CostType::Bell)
+                << id;
+            if (type == CostType::CatJelly) {
+                EXPECT_LE(cost->Value(), StaticData::MaxCatJelly) << id;  // the jar holds no more
+            }
+            currencies.insert(cost->CostType());
+        }
+        for (int grade = 1; grade <= row.MaxGrade(); ++grade) {
+            const std::string name = row.Name() + std::to_string(grade);
+            EXPECT_NE(data->iconFnt->GetSprite(name), nullptr) << name;
+            EXPECT_NE(bodies->GetSprite(name), nullptr) << name;
+            EXPECT_NE(bodies->GetSprite("select" + std::to_string(grade)), nullptr) << grade;
+        }
+        // Each grade adds seats; a seat at (0, 0) would end its row early.
+        size_t seats = 0;
+        for (int id : {row.FurniturePos1(), row.FurniturePos2(), row.FurniturePos3()}) {
+            const DataFurniturePosRow* pos = data->dataFurniturePos.FindID(id);
+            ASSERT_NE(pos, nullptr) << id;
+            const size_t before = seats;
+            for (engine::Vector2 p : {pos->Pos1(), pos->Pos2(), pos->Pos3()}) {
+                if (p == engine::Vector2{}) break;
+                ++seats;
+            }
+            EXPECT_GT(seats, before) << id;
+        }
+        for (int id : {row.FightPosID1(), row.FightPosID2(), row.FightPosID3()}) {
+            const DataFurniturePosRow* pair = data->dataFurniturePos.FindID(id);
+            ASSERT_NE(pair, nullptr) << id;
+            EXPECT_NE(pair->Pos1(), engine::Vector2{}) << id;
+            EXPECT_NE(pair->Pos2(), engine::Vector2{}) << id;
+            EXPECT_NE(pair->Pos1(), pair->Pos2()) << id;
+        }
+        for (int text : {1050 + row._ID, 1060 + row._ID}) {
+            const DataTextRow* line = data->dataText.FindID(text);
+            ASSERT_NE(line, nullptr) << text;
+            EXPECT_FALSE(line->Korean().empty()) << text;
+            EXPECT_FALSE(line->English().empty()) << text;
+        }
+    }
+    for (const DataCatRow& cat : data->dataCat.list) {
+        if (cat._ID < 90000 && cat.LikeFntType() != 0) {
+            EXPECT_TRUE(kinds.count(cat.LikeFntType())) << cat._ID;
+        }
+    }
+    EXPECT_EQ(currencies, (std::set<int>{1, 2, 3}));  // every currency buys something
+
+    // The furniture menu gives piece 1; every other piece is shown by a story stage's reward chain.
+    std::set<int> shown = {1};
+    for (const DataConditionRow& c : data->dataCondition.list) {
+        if (c.ConditionType() != static_cast<int>(ConditionType::ClearStage)) continue;
+        int id = c.RewardID();
+        for (int step = 0; id > 0 && step < 16; ++step) {
+            const DataRewardRow* reward = data->dataReward.FindID(id);
+            ASSERT_NE(reward, nullptr) << id;
+            if (reward->RewardType() == static_cast<int>(RewardType::FurnitureShow))
+                shown.insert(reward->Value1());
+            id = reward->Value2();
+        }
+    }
+    for (const DataFurnitureRow& row : data->dataFurniture.list)
+        EXPECT_TRUE(shown.count(row._ID)) << row.Name();
+
+    // A new player has map 1; a veteran more. Every slot stands inside the house.
+    EXPECT_GE(data->dataMap.list.size(), 2u);
+    for (const DataMapRow& map : data->dataMap.list) {
+        const DataSectorRow* sector = data->dataSector.FindID(map.Sector1());
+        ASSERT_NE(sector, nullptr) << map._ID;
+        // The camera flies to a new map's first spot; past the drag limits (-3 to -43) it would
+        // stop outside them.
+        EXPECT_LE(sector->Spot1().y, -3) << map._ID;
+        EXPECT_GE(sector->Spot1().y, -43) << map._ID;
+        for (engine::Vector2 spot :
+             {sector->Spot1(), sector->Spot2(), sector->Spot3(), sector->Spot4(), sector->Spot5(),
+              sector->Spot6(), sector->Spot7(), sector->Spot8(), sector->Spot9(), sector->Spot10()}) {
+            EXPECT_GE(spot.x, -4) << map._ID;
+            EXPECT_LE(spot.x, 8) << map._ID;
+            EXPECT_GE(spot.y, -47) << map._ID;
+            EXPECT_LE(spot.y, 8) << map._ID;
+        }
+    }
+}
+
 TEST_F(ShippedRepositoryTest, LoadCatsTakesOneResourcePerRoutinePerFrame) {
     engine::Log::Capture log;
     data->LoadCats();

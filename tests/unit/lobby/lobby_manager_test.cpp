@@ -130,16 +130,17 @@ TEST_F(LobbyManagerTest, SectorNoticeFliesTheCameraAndTheNextNoticeWaitsForTheFl
     DealManager::RequestCondition(ConditionType::UILevelUp, 2);
     ASSERT_EQ(data->popUpQueue.size(), 2u);
     Start();
+    const float spotY = data->dataSector.FindID(3)->Spot1().y;  // sector 3's first spot
     EXPECT_EQ(lobby->curState, LobbyManager::State::CameraMoving);
     EXPECT_EQ(lobby->noticesShown, 1);
     Step(10);
     EXPECT_EQ(lobby->curState, LobbyManager::State::CameraMoving);
     EXPECT_EQ(lobby->noticesShown, 1);
     EXPECT_LT(CameraY(), -3);
-    EXPECT_GT(CameraY(), -22.5f);
+    EXPECT_GT(CameraY(), spotY);
     Step(20);
-    EXPECT_FLOAT_EQ(CameraY(), -22.5f);  // sector 3's first spot
-    EXPECT_FALSE(data->lobbyFunc);       // ran once and was cleared
+    EXPECT_FLOAT_EQ(CameraY(), spotY);
+    EXPECT_FALSE(data->lobbyFunc);  // ran once and was cleared
     EXPECT_EQ(lobby->noticesShown, 2);
     Step(2);
     EXPECT_EQ(lobby->curState, LobbyManager::State::LobbyMode);

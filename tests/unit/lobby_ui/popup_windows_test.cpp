@@ -176,11 +176,11 @@ TEST_F(PopUpWindowsTest, ProductAndRewardWindow) {
     EXPECT_EQ(deals, 1);
 
     pm->isPop = false;
-    pm->OpenPopFunc(9001, [&] { ++deals; });  // the sale of a furniture: 50 bells
+    pm->OpenPopFunc(9001, [&] { ++deals; });  // the sale of a furniture: 5 bells
     EXPECT_FALSE(pm->isPop);
     EXPECT_FALSE(Shown(win + "BtnFunc/costIcon"));
     EXPECT_EQ(TextOf(win + "BtnFunc/cost"), "OK");
-    EXPECT_EQ(TextOf(win + "msg"), "x50");
+    EXPECT_EQ(TextOf(win + "msg"), "x5");
     EXPECT_EQ(SpriteOf(win + "icon"), Atlas(data->iconReward, "Bell"));
     Press(win + "BtnFunc");
     EXPECT_EQ(deals, 2);
@@ -198,12 +198,12 @@ TEST_F(PopUpWindowsTest, InventoryFurnitureByGrade) {
     };
     open(1);
     ASSERT_TRUE(Shown("WinInvenFnt"));
-    EXPECT_EQ(TextOf(win + "BtnSell/cost"), "50");
+    EXPECT_EQ(TextOf(win + "BtnSell/cost"), "5");
     EXPECT_EQ(SpriteOf(win + "BtnSell/costIcon"), Atlas(data->iconCost, "Bell"));
-    EXPECT_EQ(SpriteOf(win + "fntIcon"), Atlas(data->iconFnt, "Cushion1"));
+    EXPECT_EQ(SpriteOf(win + "fntIcon"), Atlas(data->iconFnt, "Bed1"));
     auto* popInven = pm->popInvenFnt.get();
-    EXPECT_EQ(popInven->upgradeCostID, 20);
-    EXPECT_EQ(TextOf(win + "BtnUpgrade/cost"), "100");
+    EXPECT_EQ(popInven->upgradeCostID, 1061);
+    EXPECT_EQ(TextOf(win + "BtnUpgrade/cost"), "150");
     EXPECT_EQ(SpriteOf(win + "BtnUpgrade/costIcon"), Atlas(data->iconCost, "Catnip"));
     EXPECT_TRUE(popInven->btnUpgrade->interactable());
     EXPECT_FALSE(Shown(win + "BtnUpgrade/maxCover"));
@@ -215,7 +215,7 @@ TEST_F(PopUpWindowsTest, InventoryFurnitureByGrade) {
     EXPECT_EQ(TextOf(win + "BtnUpgrade/cost"), "max");
     EXPECT_FALSE(popInven->btnUpgrade->interactable());
     EXPECT_TRUE(Shown(win + "BtnUpgrade/maxCover"));
-    EXPECT_EQ(SpriteOf(win + "fntIcon"), Atlas(data->iconFnt, "Cushion3"));
+    EXPECT_EQ(SpriteOf(win + "fntIcon"), Atlas(data->iconFnt, "Bed3"));
 
     pm->ClosePopWinInvenFnt();
     EXPECT_FALSE(Shown("WinInvenFnt"));
@@ -230,7 +230,7 @@ TEST_F(PopUpWindowsTest, ShopFurnitureBuys) {
     Profile({{"catnip", 150}});
     pm->OpenPopWinShopFnt(1);
     ASSERT_TRUE(Shown("WinShopFnt"));
-    EXPECT_EQ(SpriteOf(win + "fntIcon"), Atlas(data->iconFnt, "Cushion1"));
+    EXPECT_EQ(SpriteOf(win + "fntIcon"), Atlas(data->iconFnt, "Bed1"));
     EXPECT_EQ(TextOf(win + "BtnBuy/cost"), "100");
     EXPECT_EQ(SpriteOf(win + "BtnBuy/costIcon"), Atlas(data->iconCost, "Catnip"));
     Press(win + "BtnBuy");

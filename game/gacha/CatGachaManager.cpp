@@ -39,6 +39,7 @@ constexpr int kCatRewardOffset = 800;
 constexpr int kArchiveOffset = 90000;
 constexpr float kArchiveDelay = 0.2f;
 const char* const kArchiveCall = "PushBtnGacha";
+constexpr int kNewFriendText = 1155;
 
 const char* ModeName(CatGachaManager::Mode mode) {
     switch (mode) {
@@ -168,6 +169,8 @@ void CatGachaManager::ShowFull() {
     mode = Mode::Full;
     Show(btnGacha ? btnGacha->gameObject() : nullptr, false);
     Show(btnGachaFree ? btnGachaFree->gameObject() : nullptr, false);
+    Show(sticker.get(), false);
+    Show(HudParts::Find(gameObject(), "Hint"), false);
     Show(fullRect.get(), true);
     const bool korean = GameData::Instance()->IsLanguageKorean();
     Show(korImg.get(), korean);
@@ -185,7 +188,7 @@ void CatGachaManager::SetIsRandom() {
         Show(btnGachaFree ? btnGachaFree->gameObject() : nullptr, false);
         Show(catnipPanel.get(), false);
         Invoke([this] { PushBtnGacha(); }, kArchiveDelay, kArchiveCall);
-    } else if (data->isFullCat) {
+    } else if (data->isFullCat || !profile->IsCanBuyCount()) {
         ShowFull();
         return;
     } else if (profile->gachaCount() != 0) {
@@ -284,7 +287,10 @@ void CatGachaManager::SetCatnip(int value) {
 engine::Routine CatGachaManager::CountCatnip() {
     if (boxAni) boxAni->SetTrigger("OpeningBox");
     for (auto& t : effect)
-        if (t) t->Play();
+        if (t) {
+            t->gameObject()->SetActive(true);
+            t->Play();
+        }
     const int to = UserInfoManager::Instance()->catnip();
     float a = 0;
     while (a <= 1) {
@@ -325,8 +331,25 @@ void CatGachaManager::LackOfCost(CostType costType) {
     }
 }
 
+void CatGachaManager::ShowCatName() {
+    GameData* data = GameData::Instance();
+    if (engine::GameObject* name = HudParts::Find(gameObject(), "CatName")) {
+        SetText(name->Find("Text"),
+                data->GetNationLanguage(kNewFriendText) + "\n" + data->CatDisplayName(drawnCat));
+        name->SetActive(true);
+        for (Tweener::Tween* t : name->GetComponents<Tweener::Tween>()) t->Play();
+    }
+    // The spent draw button gives its place to the name; a hint below it points the way home.
+    Show(btnGacha ? btnGacha->gameObject() : nullptr, false);
+    Show(HudParts::Find(gameObject(), "HomeHint"), true);
+}
+
 void CatGachaManager::Update() {
     if (halted_) return;
+    if (drawnCat != 0 && !nameShown_ && catGatchaEffect && catGatchaEffect->revealed) {
+        nameShown_ = true;
+        ShowCatName();
+    }
     // The desktop's Escape stands in for the phone's back key.
     const engine::PlatformKind platform = engine::Platform::platform();
     if (platform != engine::PlatformKind::Android && platform != engine::PlatformKind::Desktop) return;

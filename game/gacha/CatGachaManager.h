@@ -69,8 +69,11 @@ protected:
 
 private:
     void ShowFull();
+    // Names the revealed cat and points the way home.
+    void ShowCatName();
     void OpenBox(int id);
     void SetCatnip(int value);
 
     bool halted_ = false;
+    bool nameShown_ = false;
 };

@@ -75,6 +75,7 @@ bool CatGatchaEffect::SetScale(int catID) {
 }
 
 void CatGatchaEffect::Play() {
+    revealed = true;
     if (twScaleCat) twScaleCat->Play();
     for (auto& p : star)
         if (p) p->Play();

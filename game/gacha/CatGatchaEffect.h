@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::SpriteRenderer> catSprite;  // authored
     // The cat prepared by the last SetScale, 0 before any.
     int preparedCat = 0;
+    // Play has run: the cat is out of the box.
+    bool revealed = false;
 
     // Gathers the tweens and particle systems of the child "CatGatchaEffect" and hides the tweens.
     void Init();

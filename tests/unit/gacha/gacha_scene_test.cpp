@@ -100,6 +100,15 @@ TEST_F(GachaSceneTest, TheFirstDrawIsFreeAndRevealsALowNumberedCatAtItsSize) {
     const std::string picture = "Cat/CatGatcha/CUT_00" + std::to_string(row->LikeFlavorID1());
     EXPECT_EQ(effect->catSprite->sprite(), engine::Resources::Load<engine::Sprite>(picture));
     EXPECT_FALSE(gacha->boxAni->gameObject()->Find("Body/Lid")->activeSelf());
+    // Once out of the box the cat is named, and the way home is pointed out.
+    EXPECT_TRUE(Shown("CatName"));
+    EXPECT_NE(gacha->gameObject()
+                  ->Find("CatName/Text")
+                  ->GetComponent<engine::Text>()
+                  ->text()
+                  .find(GameData::Instance()->CatDisplayName(cat)),
+              std::string::npos);
+    EXPECT_TRUE(Shown("HomeHint"));
     EXPECT_EQ(engine::Log::errorCount(), 0);
 }
 
@@ -190,16 +199,31 @@ TEST_F(GachaSceneTest, ABackPressBeforeTheDelayedRevealCancelsIt) {
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
+// The stage says so at its start; a player who drew the last cat since is told the same.
 TEST_F(GachaSceneTest, WithEveryCatCollectedOnlyTheNoticeInThePlayersLanguageShows) {
-    for (const char* lang : {"en", "ko"}) {
-        SCOPED_TRACE(lang);
-        Open(R"({"gachaCount": 40})", 0, true, lang);
+    std::initializer_list<int> allButArchive = {
+        1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25,
+        26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43, 44, 45, 46, 47, 48, 49, 51,
+        52, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71, 72, 73, 74, 75, 76,
+        77, 78, 79, 81, 82, 83, 84, 85, 86, 87, 88, 89, 91, 92, 93, 94, 95, 96, 97, 98};
+    struct Case {
+        const char* lang;
+        bool isFullCat;
+        std::string save;
+    };
+    for (const Case& c :
+         {Case{"en", true, R"({"gachaCount": 40})"}, Case{"ko", true, R"({"gachaCount": 40})"},
+          Case{"en", false, R"({"gachaCount": 89, )" + Cats(allButArchive) + "}"}}) {
+        SCOPED_TRACE(std::string(c.lang) + (c.isFullCat ? " told" : " owning all"));
+        Open(c.save, 0, c.isFullCat, c.lang);
         EXPECT_EQ(gacha->mode, CatGachaManager::Mode::Full);
         EXPECT_FALSE(Shown("BtnCatGacha"));
         EXPECT_FALSE(Shown("BtnCatGachaFree"));
+        EXPECT_FALSE(Shown("Hint"));
         EXPECT_TRUE(Shown("Full"));
-        EXPECT_EQ(Shown("Full/Kor"), std::string(lang) == "ko");
-        EXPECT_EQ(Shown("Full/Eng"), std::string(lang) == "en");
+        EXPECT_EQ(Shown("Full/Kor"), std::string(c.lang) == "ko");
+        EXPECT_EQ(Shown("Full/Eng"), std::string(c.lang) == "en");
+        EXPECT_EQ(engine::Log::errorCount(), 0);
         engine::World::Reset();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Animator.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
+#include "game/ads/AnalyticsService.h"
 #include "game/gacha/CatGachaManager.h"
 #include "game/gacha/CatGatchaEffect.h"
 #include "game/lobby_ui/PopUpManager.h"
@@ -25,6 +27,14 @@
 #include "unit/lobby_ui/lobby_save_fixture.h"
 
 namespace {
+
+class RecordingAnalytics : public AnalyticsService {
+public:
+    void CustomEvent(const std::string& name, const Values& values) override {
+        events.emplace_back(name, values);
+    }
+    std::vector<std::pair<std::string, Values>> events;
+};
 
 class GachaSceneTest : public LobbySaveTest {
 protected:
@@ -235,6 +245,40 @@ TEST_F(GachaSceneTest, TheBackButtonLeadsToTheLobbyOnce) {
     EXPECT_FALSE(gacha->btnBack->interactable());
     Step(200);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Lobby");
+}
+
+// The analytics hear of every tenth cat: a draw that leaves nine owned reports ten, one that leaves
+// ten reports nothing.
+TEST_F(GachaSceneTest, ADrawLeavingNineCatsIsReported) {
+    for (const bool nine : {true, false}) {
+        SCOPED_TRACE(nine);
+        Open("{" + (nine ? Cats({1, 2, 3, 4, 5, 6, 7, 8}) : Cats({1, 2, 3, 4, 5, 6, 7, 8, 9})) + "}");
+        auto* sent = AnalyticsService::Install(std::make_unique<RecordingAnalytics>());
+        Tap("Canvas/BtnCatGachaFree");
+        ASSERT_NE(gacha->drawnCat, 0);
+        if (nine) {
+            ASSERT_EQ(sent->events.size(), 1u);
+            EXPECT_EQ(sent->events[0].first, "GatchaCat");
+            EXPECT_EQ(sent->events[0].second, (AnalyticsService::Values{{"CatCount", 10}}));
+        } else {
+            EXPECT_TRUE(sent->events.empty());
+        }
+        engine::World::Reset();
+    }
+}
+
+// The back key (Escape on the desktop) closes an open window first, and else leaves.
+TEST_F(GachaSceneTest, TheBackKeyClosesTheLackWindowThenLeaves) {
+    Open(R"({"catnip": 10, "gachaCount": 1})");
+    Tap("Canvas/BtnCatGacha");
+    ASSERT_TRUE(gacha->popUpManager->popCfm->isShown());
+    engine::Input::PressBack();
+    Step(2);
+    EXPECT_FALSE(gacha->popUpManager->popCfm->isShown());
+    EXPECT_FALSE(gacha->isPush);
+    engine::Input::PressBack();
+    Step(2);
+    EXPECT_TRUE(gacha->isPush);
 }
 
 }  // namespace

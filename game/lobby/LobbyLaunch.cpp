@@ -12,6 +12,13 @@
 #include "game/lobby/MapDrag.h"
 #include "game/profile/UserInfoManager.h"
 
+namespace {
+
+// A box on a stone carries this plus the number of the cat it holds.
+constexpr int kBoxOffset = 90000;
+
+}  // namespace
+
 const char* LobbyLaunch::StateName(int state) {
     switch (static_cast<LobbyManager::State>(state)) {
         case LobbyManager::State::UImode:
@@ -49,6 +56,11 @@ void LobbyLaunch::RegisterReport() {
             for (const auto& cat : cats->myCats)
                 if (cat && cat->archiveCanTap()) marked.push_back(cat->stoneNo);
             engine::RunReport::Set("archiveMarked", std::move(marked));
+            // The stones past the leader's on which an owned cat stands (the others hold boxes).
+            nlohmann::json onStones = nlohmann::json::array();
+            for (const auto& cat : cats->myCats)
+                if (cat && cat->stoneNo > 0 && cat->ID() < kBoxOffset) onStones.push_back(cat->stoneNo);
+            engine::RunReport::Set("catsOnStones", std::move(onStones));
             for (const auto& cat : cats->myCats)
                 if (cat && cat->stoneNo == 0) engine::RunReport::Set("lobbyLeader", cat->ID());
         }

@@ -368,6 +368,7 @@ TEST_F(ShippedStageTest, APauseAroundAMeetingNeverLosesTheTarget) {
 // Without the gacha in the build, the first tutorial's clear still leads on: to the lobby.
 TEST_F(ShippedStageTest, TheGachaButtonLeadsToTheLobbyWhileTheGachaIsMissing) {
     engine::Log::SetEcho(false);
+    HiddenScene noGacha("CatGacha");
     ASSERT_NO_FATAL_FAILURE(StartUpWithCats());
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
     UIManager* ui = nullptr;
@@ -390,7 +391,8 @@ TEST_F(ShippedStageTest, TheGachaButtonLeadsToTheLobbyWhileTheGachaIsMissing) {
 // opens again and the result windows' buttons take presses again.
 TEST_F(ShippedStageTest, ARefusedSceneChangeOpensTheCurtainAgain) {
     engine::Log::SetEcho(false);
-    HiddenScene noLobby("Lobby");  // a build with neither the gacha nor the lobby
+    HiddenScene noScenes(
+        std::vector<std::string>{"CatGacha", "Lobby"});  // a build with neither the gacha nor the lobby
     ASSERT_NO_FATAL_FAILURE(StartUpWithCats());
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InGame"));
     GameManager* gm = nullptr;

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/FadeCar.h"
@@ -13,6 +13,7 @@
 #include "game/foundation/SceneChanger.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyPending.h"
+#include "game/lobby_ui/BtnEnterNewShop.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/BtnWinItemShop.h"
@@ -20,6 +21,7 @@
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/WinItemInven.h"
 #include "game/lobby_ui/WinItemShop.h"
+#include "game/lobby_ui/WinNewShop.h"
 #include "game/lobby_ui/WinShop.h"
 #include "game/profile/DealManager.h"
 #include "game/profile/EventManager.h"
@@ -81,6 +83,8 @@ void LobbyUIManager::InitStep() {
     if (winItemShop) winItemShop->Init(bind(&LobbyUIManager::CloseItemShop));
     winItemInven = FindInScene<WinItemInven>(*gameObject());
     if (winItemInven) winItemInven->Init(bind(&LobbyUIManager::CloseItemInven));
+    winNewShop = FindInScene<WinNewShop>(*gameObject());
+    if (winNewShop) winNewShop->Init();
     if (btnMenuMain)
         btnMenuMain->Init(bind(&LobbyUIManager::FoldMainMenu), bind(&LobbyUIManager::OpenWinFntInven),
                           bind(&LobbyUIManager::OpenWinItemInven), bind(&LobbyUIManager::OpenWinCat),
@@ -90,6 +94,11 @@ void LobbyUIManager::InitStep() {
     if (btnMenuMain)
         if (auto* itemShopBtn = btnMenuMain->gameObject()->GetComponentInChildren<BtnWinItemShop>(true))
             itemShopBtn->Init(bind(&LobbyUIManager::OpenWinItemShop));
+    if (btnMenuMain)
+        if (auto* newShopBtn = btnMenuMain->gameObject()->GetComponentInChildren<BtnEnterNewShop>(true))
+            newShopBtn->Init([self] {
+                if (self) self->OpenWinShop();
+            });
     if (engine::GameObject* label = gameObject()->Find("Text"))
         if (auto* text = label->GetComponent<engine::Text>())
             text->SetText(GameData::Instance()->GetNationLanguage(
@@ -169,7 +178,14 @@ void LobbyUIManager::OpenWinOption() {
 }
 
 void LobbyUIManager::OpenWinShop() {
-    OpenWinShop(-1);
+    if (winItemInven) winItemInven->CloseWindow();
+    if (winItemShop) winItemShop->CloseWindow();
+    CloseMenuSelectFnt();
+    if (btnMenuMain) btnMenuMain->Folding();
+    if (winNewShop)
+        winNewShop->OpenWindow();
+    else
+        engine::Log::Error("Can't Find WinNewShop");
 }
 
 void LobbyUIManager::OpenWinShop(int num) {

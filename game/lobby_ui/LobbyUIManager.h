@@ -14,6 +14,7 @@ class BtnMenuMain;
 class WinShop;
 class WinItemShop;
 class WinItemInven;
+class WinNewShop;
 namespace engine {
 class Text;
 }
@@ -30,6 +31,7 @@ public:
     engine::Ref<PopUpManager> popUpManager;
     engine::Ref<WinItemShop> winItemShop;
     engine::Ref<WinItemInven> winItemInven;
+    engine::Ref<WinNewShop> winNewShop;
 
     void Init() override;
     void LoadStep();

@@ -111,6 +111,8 @@ void WinNewShop::MakeNewShopBtn(int prodAddress, int typeNo) {
         return;
     }
     obj->SetName("PanShop" + std::to_string(prodAddress));
+    engine::Log::Info("NewShop part " + std::to_string(prodAddress) + " list " + std::to_string(listID) +
+                      " on PanShop" + std::to_string(type));
     pan->listID = listID;
     pan->Init(prodAddress, products, profile->shopPartIsOpen()[static_cast<size_t>(prodAddress)]);
     pan->SetPosition(-coordFloat);

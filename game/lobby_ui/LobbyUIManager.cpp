@@ -84,7 +84,7 @@ void LobbyUIManager::InitStep() {
     winItemInven = FindInScene<WinItemInven>(*gameObject());
     if (winItemInven) winItemInven->Init(bind(&LobbyUIManager::CloseItemInven));
     winNewShop = FindInScene<WinNewShop>(*gameObject());
-    if (winNewShop) winNewShop->Init();
+    if (winNewShop) winNewShop->Init(bind(&LobbyUIManager::CloseNewShop));
     if (btnMenuMain)
         btnMenuMain->Init(bind(&LobbyUIManager::FoldMainMenu), bind(&LobbyUIManager::OpenWinFntInven),
                           bind(&LobbyUIManager::OpenWinItemInven), bind(&LobbyUIManager::OpenWinCat),
@@ -252,6 +252,10 @@ void LobbyUIManager::CloseItemShop() {
 }
 
 void LobbyUIManager::CloseItemInven() {
+    if (btnStage) btnStage->IntoCanvas(true);
+}
+
+void LobbyUIManager::CloseNewShop() {
     if (btnStage) btnStage->IntoCanvas(true);
 }
 

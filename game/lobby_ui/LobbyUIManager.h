@@ -56,6 +56,7 @@ public:
     void CloseFntShop();
     void CloseItemShop();
     void CloseItemInven();
+    void CloseNewShop();
     void CloseCat();
     void FoldMainMenu();
     void BackToDefalutState();

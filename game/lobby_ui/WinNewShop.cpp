@@ -27,15 +27,16 @@ constexpr int kHighestPart = 5;
 constexpr float kPanelGap = 20;
 }  // namespace
 
-void WinNewShop::Init() {
+void WinNewShop::Init(std::function<void()> close) {
+    close_ = std::move(close);
     engine::GameObject* self = gameObject();
     shade = self->GetComponent<engine::Image>();
     engine::GameObject* view = HudParts::Find(self, "scrollView");
     twPosUI = view ? view->GetComponent<Tweener::TweenUIPosition>() : nullptr;
     engine::GameObject* contentObj = view ? HudParts::Find(view, "Content") : nullptr;
     content = contentObj ? dynamic_cast<engine::RectTransform*>(contentObj->transform()) : nullptr;
-    engine::GameObject* close = view ? HudParts::Find(view, "BtnClose") : nullptr;
-    btnClose = close ? close->GetComponent<engine::Button>() : nullptr;
+    engine::GameObject* closeObj = view ? HudParts::Find(view, "BtnClose") : nullptr;
+    btnClose = closeObj ? closeObj->GetComponent<engine::Button>() : nullptr;
     engine::GameObject* reset = view ? view->Find("BtnReset") : nullptr;
     resetBtn = reset ? reset->GetComponent<engine::Button>() : nullptr;
     if (!twPosUI || !content) engine::Log::Error("Can't Find scrollView");
@@ -159,4 +160,5 @@ void WinNewShop::CloseWindow() {
     if (twPosUI) twPosUI->PlayBack();
     if (shade) shade->SetEnabled(false);
     _isOpen = false;
+    if (close_) close_();
 }

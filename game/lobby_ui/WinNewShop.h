@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -27,7 +28,8 @@ public:
     engine::Ref<engine::Button> resetBtn;
     engine::Ref<engine::Image> shade;
 
-    void Init();
+    // close runs each time the open window closes.
+    void Init(std::function<void()> close = {});
     void SetUIlevel(int level);
     void OpenUILevel(int level, bool isNew);
     void CreatePanel(int prodAddress);
@@ -48,4 +50,5 @@ private:
     void Refresh();
 
     bool _isOpen = false;
+    std::function<void()> close_;
 };

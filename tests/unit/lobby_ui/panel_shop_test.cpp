@@ -14,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/lobby_ui/BtnItem.h"
+#include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnNewShop.h"
+#include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/LobbyUIManager.h"
 #include "game/lobby_ui/PanNewShop.h"
 #include "game/lobby_ui/PopUpManager.h"
@@ -123,10 +125,14 @@ TEST_F(PanelShopTest, AnOpenLobbyShowsTheNewListWhenTheShopOpensAgain) {
     WinNewShop* shop = StartLobby(Save(1, {0, 0, 0, 0, 0, 0}));
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(shop->isOpen());
+    LobbyUIManager* ui = engine::FindObjectOfType<LobbyUIManager>();
+    ASSERT_NE(ui, nullptr);
     Tap(kMenu + "BtnFolding");
     Step(40);
+    EXPECT_FALSE(ui->btnStage->isInCanvas) << "the open menu takes the stage button off";
     Tap(kMenu + "BtnEnterNewShop");
     ASSERT_TRUE(shop->isOpen());
+    EXPECT_TRUE(ui->btnMenuMain->isFold());
     Step(40);
     // The special offer stands on top; panels follow by part, each its template's height apart.
     std::vector<std::string> order;
@@ -142,6 +148,7 @@ TEST_F(PanelShopTest, AnOpenLobbyShowsTheNewListWhenTheShopOpensAgain) {
         SCOPED_TRACE(step);
         Tap("Canvas/WinNewShop/scrollView/BtnClose");
         EXPECT_FALSE(shop->isOpen());
+        EXPECT_TRUE(ui->btnStage->isInCanvas) << "closing brings the stage button back";
         SetClock(kNow.ToTime() + step * 48 * 3600 + 3600);
         shop->OpenWindow();
         Step();

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
+#include "game/GameData/StaticData.h"
 #include "game/lobby_ui/BtnItem.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnNewShop.h"
@@ -84,11 +87,26 @@ protected:
 
 const std::string kMenu = "Canvas/LobbyUI/BtnMenuMain/Btns/";
 
-TEST_F(PanelShopTest, PanelTypesFollowTheProductCount) {
+TEST_F(PanelShopTest, PanelTypesFollowTheProductCountAndHoldAsManyPlaces) {
     struct Case {
         int count, type;
     } cases[] = {{0, 1}, {1, 1}, {2, 5}, {4, 7}, {6, 9}, {7, 1}};
     for (const Case& c : cases) EXPECT_EQ(WinNewShop::GetPanelType(c.count), c.type) << c.count;
+
+    // Every template the shop can pick, with its places; the currency parts' type 4 has three.
+    WinNewShop* shop = StartLobby(Save(1, {0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(shop && shop->content);
+    const std::pair<int, size_t> templates[] = {{1, 1}, {4, 3}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {9, 6}};
+    for (auto [type, places] : templates) {
+        const auto* prefab =
+            engine::Resources::Load<engine::Prefab>(StaticData::Path_PanShop + std::to_string(type));
+        ASSERT_NE(prefab, nullptr) << type;
+        engine::GameObject* pan = engine::Instantiate(prefab, shop->content->gameObject());
+        ASSERT_NE(pan, nullptr);
+        EXPECT_NE(pan->GetComponent<PanNewShop>(), nullptr) << type;
+        EXPECT_EQ(pan->GetComponentsInChildren<BtnNewShop>(true).size(), places) << type;
+        engine::Destroy(pan);
+    }
 }
 
 // Each part moves one list on when its saved time is two days old and wraps after its last list;

@@ -207,8 +207,62 @@ def furniture_unlocks(rewards):
     return rewards
 
 
+# The panel shop's offers, one row each of cost and reward under the same ID (1100-1149): what
+# they give and what they cost (content/README.md gives the reasoning). DataShopProduct and
+# DataShopList name these IDs.
+PANEL_SHOP = [
+    # Bell deals: bells for catnip at 8.8 to 9 catnip a bell.
+    (1100, "Bells 5", "Bell", 3, 5, 0, "Catnip", 2, 45),
+    (1101, "Bells 15", "Bell", 3, 15, 0, "Catnip", 2, 135),
+    (1102, "Bells 25", "Bell", 3, 25, 0, "Catnip", 2, 220),
+    (1103, "Bells 8", "Bell", 3, 8, 0, "Catnip", 2, 72),
+    (1104, "Bells 20", "Bell", 3, 20, 0, "Catnip", 2, 178),
+    (1105, "Bells 40", "Bell", 3, 40, 0, "Catnip", 2, 352),
+    # Catnip deals: catnip for bells at 9 catnip a bell.
+    (1110, "Catnip 90", "Catnip", 2, 90, 0, "Bell", 3, 10),
+    (1111, "Catnip 180", "Catnip", 2, 180, 0, "Bell", 3, 20),
+    (1112, "Catnip 450", "Catnip", 2, 450, 0, "Bell", 3, 50),
+    (1113, "Catnip 45", "Catnip", 2, 45, 0, "Bell", 3, 5),
+    (1114, "Catnip 135", "Catnip", 2, 135, 0, "Bell", 3, 15),
+    (1115, "Catnip 270", "Catnip", 2, 270, 0, "Bell", 3, 30),
+    # Jelly deals: cheaper than the shop, since jelly never turns back into currency.
+    (1120, "Jelly 3", "CatJelly", 1, 3, 0, "Catnip", 2, 24),
+    (1121, "Jelly 5", "CatJelly", 1, 5, 0, "Catnip", 2, 35),
+    (1122, "Jelly 10", "CatJelly", 1, 10, 0, "Bell", 3, 9),
+    (1123, "Jelly 2", "CatJelly", 1, 2, 0, "Catnip", 2, 12),
+    (1124, "Jelly 6", "CatJelly", 1, 6, 0, "Bell", 3, 5),
+    (1125, "Jelly 10", "CatJelly", 1, 10, 0, "Catnip", 2, 70),
+    # Toy box: item bundles a sixth to a quarter under the item shop.
+    (1130, "Fish x5", "Fish", 9, 1, 5, "Catnip", 2, 80),
+    (1131, "Yarn x3", "Yarn", 9, 2, 3, "Bell", 3, 6),
+    (1132, "Mouse x8", "Mouse", 9, 3, 8, "Catnip", 2, 200),
+    (1133, "Fish x10", "Fish", 9, 1, 10, "Catnip", 2, 150),
+    (1134, "Mouse x4", "Mouse", 9, 3, 4, "Catnip", 2, 100),
+    # Furniture fund: the larger bell bags furniture asks for, at 8.75 to 9 catnip a bell.
+    (1140, "Fund 10", "Bell", 3, 10, 0, "Catnip", 2, 90),
+    (1141, "Fund 30", "Bell", 3, 30, 0, "Catnip", 2, 265),
+    (1142, "Fund 50", "Bell", 3, 50, 0, "Catnip", 2, 440),
+    (1143, "Fund 100", "Bell", 3, 100, 0, "Catnip", 2, 875),
+    (1144, "Fund 60", "Bell", 3, 60, 0, "Catnip", 2, 528),
+    (1145, "Fund 120", "Bell", 3, 120, 0, "Catnip", 2, 1050),
+    # Special: one big offer at a time.
+    (1146, "Special jelly 10", "CatJelly", 1, 10, 0, "Catnip", 2, 50),
+    (1147, "Special fish x12", "Fish", 9, 1, 12, "Catnip", 2, 150),
+    (1148, "Special yarn x6", "Yarn", 9, 2, 6, "Bell", 3, 10),
+]
+
+
+def add_panel_shop_rows():
+    for rid, name, icon, kind, value1, value2, cost_icon, cost_type, price in PANEL_SHOP:
+        # A currency reward ends its chain with -1 so nothing follows a purchase; an item reward
+        # holds its count there.
+        SHOP_REWARDS.append([rid, name, icon, kind, value1, value2 if kind == 9 else -1])
+        SHOP_COSTS.append([rid, name, cost_icon, cost_type, price])
+
+
 def main():
     rng = random.Random(20260101)
+    add_panel_shop_rows()
     write("DataCat.csv",
           ["ID_int", "Name_str", "IconName_str", "Type_int", "BaseHeart_int", "LikeFntType_int",
            "LikeFntValue_int", "LikeActValue_int", "LikeFlavorID1_int", "LikeFlavorValue1_int",

@@ -42,6 +42,10 @@ int ShopInfo::Compare(const DataShopProductRow& a, const DataShopProductRow& b) 
     return a.Order() < b.Order() ? -1 : a.Order() > b.Order() ? 1 : 0;
 }
 
+int ShopInfo::Wrap(int index, int count) {
+    return ((index % count) + count) % count;
+}
+
 const std::vector<DataShopListRow>* ShopInfo::Part(int part) const {
     switch (part) {
         case 0:
@@ -64,13 +68,15 @@ const std::vector<DataShopListRow>* ShopInfo::Part(int part) const {
 std::optional<int> ShopInfo::GetArrAddressValue(int address, int addressValue) const {
     const auto* part = Part(address);
     if (!part) return std::nullopt;
-    return static_cast<int>(part->size()) < addressValue ? addressValue : 0;
+    if (part->empty()) return addressValue;
+    const int count = static_cast<int>(part->size());
+    return (Wrap(addressValue, count) + 1) % count;
 }
 
 int ShopInfo::GetShopListID(int addressValue, int addressID) const {
     const auto* part = Part(addressValue);
-    if (!part || addressID < 0 || static_cast<size_t>(addressID) >= part->size()) return 0;
-    return (*part)[static_cast<size_t>(addressID)]._ID;
+    if (!part || part->empty()) return 0;
+    return (*part)[static_cast<size_t>(Wrap(addressID, static_cast<int>(part->size())))]._ID;
 }
 
 std::vector<int> ShopInfo::GetArrShopList(int intID) const {

@@ -29,16 +29,22 @@ public:
 
     // <0, 0 or >0 as a's Order is below, equal to or above b's.
     static int Compare(const DataShopProductRow& a, const DataShopProductRow& b);
-    // For a part (address) 0 to 5: addressValue itself when the part has fewer lists than that,
-    // else 0. Nothing for another part.
+    // For a part (address) 0 to 5, the list index that follows addressValue when the part
+    // refreshes: one on, back to the first after the last. A part without lists keeps
+    // addressValue. Nothing for another part.
     std::optional<int> GetArrAddressValue(int address, int addressValue) const;
-    // The ID of the addressID-th list of part addressValue; 0 when there is no such list.
+    // The ID of part addressValue's list at index addressID, the index taken round the part's
+    // lists (a saved index can run past a part with few lists); 0 when the part has none.
     int GetShopListID(int addressValue, int addressID) const;
     // The product numbers of DataShopList row intID, up to the first 0.
     std::vector<int> GetArrShopList(int intID) const;
 
-private:
+    // The lists of part 0 to 5; null for another part.
     const std::vector<DataShopListRow>* Part(int part) const;
+
+private:
+    // index taken round count (> 0), negative indexes included.
+    static int Wrap(int index, int count);
 
     const DataShopList* shopList_ = nullptr;
 };

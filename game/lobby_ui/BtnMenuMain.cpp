@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/AudioManager.h"
 #include "game/lobby/LobbyManager.h"
+#include "game/lobby_ui/BtnEnterNewShop.h"
 #include "game/lobby_ui/BtnWinCatStat.h"
 #include "game/lobby_ui/BtnWinCut.h"
 #include "game/lobby_ui/BtnWinFntInven.h"
@@ -139,6 +140,9 @@ void BtnMenuMain::OpenUILevel(int level, bool isNew) {
             Unlock(FirstOf<BtnWinItemInven>(), isNew);
             // Items are bought where they are kept: the shop opens with the inventory.
             Unlock(FirstOf<BtnWinItemShop>(), isNew);
+            break;
+        case 5:
+            Unlock(FirstOf<BtnEnterNewShop>(), isNew);
             break;
         case 7:
             Unlock(FirstOf<BtnWinCut>(), isNew);

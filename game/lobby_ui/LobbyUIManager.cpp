@@ -13,6 +13,7 @@
 #include "game/foundation/SceneChanger.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyPending.h"
+#include "game/lobby_ui/BtnEnterNewShop.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/BtnWinItemShop.h"
@@ -21,6 +22,7 @@
 #include "game/lobby_ui/WinCut.h"
 #include "game/lobby_ui/WinItemInven.h"
 #include "game/lobby_ui/WinItemShop.h"
+#include "game/lobby_ui/WinNewShop.h"
 #include "game/lobby_ui/WinShop.h"
 #include "game/profile/DealManager.h"
 #include "game/profile/EventManager.h"
@@ -84,6 +86,8 @@ void LobbyUIManager::InitStep() {
     if (winItemInven) winItemInven->Init(bind(&LobbyUIManager::CloseItemInven));
     winCut = FindInScene<WinCut>(*gameObject());
     if (winCut) winCut->Init();
+    winNewShop = FindInScene<WinNewShop>(*gameObject());
+    if (winNewShop) winNewShop->Init(bind(&LobbyUIManager::CloseNewShop));
     if (btnMenuMain)
         btnMenuMain->Init(bind(&LobbyUIManager::FoldMainMenu), bind(&LobbyUIManager::OpenWinFntInven),
                           bind(&LobbyUIManager::OpenWinItemInven), bind(&LobbyUIManager::OpenWinCat),
@@ -93,6 +97,11 @@ void LobbyUIManager::InitStep() {
     if (btnMenuMain)
         if (auto* itemShopBtn = btnMenuMain->gameObject()->GetComponentInChildren<BtnWinItemShop>(true))
             itemShopBtn->Init(bind(&LobbyUIManager::OpenWinItemShop));
+    if (btnMenuMain)
+        if (auto* newShopBtn = btnMenuMain->gameObject()->GetComponentInChildren<BtnEnterNewShop>(true))
+            newShopBtn->Init([self] {
+                if (self) self->OpenWinShop();
+            });
     if (engine::GameObject* label = gameObject()->Find("Text"))
         if (auto* text = label->GetComponent<engine::Text>())
             text->SetText(GameData::Instance()->GetNationLanguage(
@@ -172,7 +181,14 @@ void LobbyUIManager::OpenWinOption() {
 }
 
 void LobbyUIManager::OpenWinShop() {
-    OpenWinShop(-1);
+    if (winItemInven) winItemInven->CloseWindow();
+    if (winItemShop) winItemShop->CloseWindow();
+    CloseMenuSelectFnt();
+    if (btnMenuMain) btnMenuMain->Folding();
+    if (winNewShop)
+        winNewShop->OpenWindow();
+    else
+        engine::Log::Error("Can't Find WinNewShop");
 }
 
 void LobbyUIManager::OpenWinShop(int num) {
@@ -242,6 +258,10 @@ void LobbyUIManager::CloseItemShop() {
 }
 
 void LobbyUIManager::CloseItemInven() {
+    if (btnStage) btnStage->IntoCanvas(true);
+}
+
+void LobbyUIManager::CloseNewShop() {
     if (btnStage) btnStage->IntoCanvas(true);
 }
 

@@ -15,6 +15,7 @@ class WinShop;
 class WinItemShop;
 class WinItemInven;
 class WinCut;
+class WinNewShop;
 namespace engine {
 class Text;
 }
@@ -32,6 +33,7 @@ public:
     engine::Ref<WinItemShop> winItemShop;
     engine::Ref<WinItemInven> winItemInven;
     engine::Ref<WinCut> winCut;
+    engine::Ref<WinNewShop> winNewShop;
 
     void Init() override;
     void LoadStep();
@@ -56,6 +58,7 @@ public:
     void CloseFntShop();
     void CloseItemShop();
     void CloseItemInven();
+    void CloseNewShop();
     void CloseCat();
     void FoldMainMenu();
     void BackToDefalutState();

@@ -118,8 +118,12 @@ public:
 
     // Shop parts 0 to 5: bell, catnip, cat jelly, item, furniture, special.
     void ChecklastProdTime(int No) { shop_.ChecklastProdTime(No); }
+    std::optional<double> ShopPartSecondsToRefresh(int part) const { return shop_.SecondsToRefresh(part); }
     void ResetProductIsBoll(int shopListArr) { shop_.ResetProductIsBoll(shopListArr); }
     void ShopListIsOpen(int shopPanAddress) { shop_.ShopListIsOpen(shopPanAddress); }
+    // Product slot `slot` of a part's current list was bought; cleared when the part refreshes.
+    bool IsShopProdSold(int part, int slot) const { return shop_.IsShopProdSold(part, slot); }
+    void SoldShopProd(int part, int slot) { shop_.SoldShopProd(part, slot); }
 
     // Stages and scores.
     void NextStage() { records_.NextStage(); }

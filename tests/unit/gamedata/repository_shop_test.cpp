@@ -50,25 +50,37 @@ TEST_F(ShopInfoTest, ListLookUps) {
     const ShopInfo shop(*data);
     EXPECT_EQ(shop.GetShopListID(0, 1), 32);
     EXPECT_EQ(shop.GetShopListID(5, 0), 61);
-    EXPECT_EQ(shop.GetShopListID(0, 3), 0);
+    // A saved index past a part's lists goes round them, so the part still shows a list.
+    EXPECT_EQ(shop.GetShopListID(0, 3), 31);
+    EXPECT_EQ(shop.GetShopListID(0, 5), 33);
+    EXPECT_EQ(shop.GetShopListID(0, -1), 33);
     EXPECT_EQ(shop.GetShopListID(6, 0), 0);
 
     EXPECT_EQ(shop.GetArrShopList(31), std::vector<int>{12});  // 7 after the 0 is not listed
     EXPECT_EQ(shop.GetArrShopList(32), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(shop.GetArrShopList(41).empty());
 
+    // A refresh moves a part one list on and wraps after its last.
     struct Case {
         int part, value;
         std::optional<int> expected;
     } cases[] = {
-        {0, 1, 0},  // three bell lists
-        {0, 4, 4}, {1, 1, 0}, {1, 2, 2}, {5, 1, 0}, {6, 1, std::nullopt}, {-1, 1, std::nullopt},
+        {0, 0, 1},
+        {0, 1, 2},
+        {0, 2, 0},  // three bell lists
+        {0, 4, 2},  // the saved index first goes round
+        {1, 1, 0},
+        {1, 6, 0},  // one catnip list
+        {6, 1, std::nullopt},
+        {-1, 1, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shop.GetArrAddressValue(c.part, c.value), c.expected) << c.part << "," << c.value;
 
     data->dataShopList.Clear();
-    EXPECT_EQ(ShopInfo(*data).GetArrAddressValue(0, 1), 1);  // no bell list at all
+    const ShopInfo empty(*data);
+    EXPECT_EQ(empty.GetArrAddressValue(0, 1), 1);  // no bell list at all: the index stays
+    EXPECT_EQ(empty.GetShopListID(0, 1), 0);
 }
 
 }  // namespace

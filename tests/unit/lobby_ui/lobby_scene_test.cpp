@@ -35,6 +35,7 @@
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/MapDrag.h"
 #include "game/lobby/Stones.h"
+#include "game/lobby_ui/BtnEnterNewShop.h"
 #include "game/lobby_ui/BtnMainPanel.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
@@ -47,7 +48,9 @@
 #include "game/lobby_ui/LobbyUIManager.h"
 #include "game/lobby_ui/MainPanel.h"
 #include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/ShopWindow.h"
 #include "game/lobby_ui/WinPopUpCfm.h"
+#include "game/lobby_ui/WinShop.h"
 #include "game/profile/UserInfoManager.h"
 
 namespace {
@@ -208,17 +211,18 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         bool levelUp;
         bool menuShown;
         int unlocked;  // menu buttons in the fan (the item shop comes with the item inventory)
-        bool catStat, fntInven, itemInven, cut;
-        bool fntInvenNew, foldNew;
+        bool catStat, fntInven, itemInven, newShop, cut;
+        bool fntInvenNew, newShopNew, foldNew;
     };
     const Case cases[] = {
-        {0, false, false, 0, false, false, false, false, false, false},
-        {1, false, false, 0, false, false, false, false, false, false},
-        {3, true, true, 2, true, true, false, false, true, true},
-        {4, false, true, 4, true, true, true, false, false, false},
+        {0, false, false, 0, false, false, false, false, false, false, false, false},
+        {1, false, false, 0, false, false, false, false, false, false, false, false},
+        {3, true, true, 2, true, true, false, false, false, true, false, true},
+        {4, false, true, 4, true, true, true, false, false, false, false, false},
+        {5, true, true, 5, true, true, true, true, false, false, true, true},
         // The comic button stays unlocked after the visit that unlocked it.
-        {7, false, true, 5, true, true, true, true, false, false},
-        {7, true, true, 5, true, true, true, true, false, true},
+        {7, false, true, 6, true, true, true, true, true, false, false, false},
+        {7, true, true, 6, true, true, true, true, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.levelUp ? " up" : ""));
@@ -241,8 +245,10 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         EXPECT_EQ(has(static_cast<BtnWinFntInven*>(nullptr)), c.fntInven);
         EXPECT_EQ(has(static_cast<BtnWinItemInven*>(nullptr)), c.itemInven);
         EXPECT_EQ(has(static_cast<BtnWinItemShop*>(nullptr)), c.itemInven);
+        EXPECT_EQ(has(static_cast<BtnEnterNewShop*>(nullptr)), c.newShop);
         EXPECT_EQ(has(static_cast<BtnWinCut*>(nullptr)), c.cut);
         EXPECT_EQ(Ui("BtnMenuMain/Btns/BtnWinFntInven/NewMark")->activeSelf(), c.fntInvenNew);
+        EXPECT_EQ(Ui("BtnMenuMain/Btns/BtnEnterNewShop/NewMark")->activeSelf(), c.newShopNew);
         EXPECT_EQ(Ui("BtnMenuMain/Btns/BtnFolding/NewMark")->activeSelf(), c.foldNew);
         EXPECT_FALSE(Ui("BtnMenuMain/Btns/BtnWinCatStat/NewMark")->activeSelf());
         UserInfoManager* profile = UserInfoManager::Instance();
@@ -464,11 +470,14 @@ TEST_F(LobbySceneTest, EachShortCurrencyOpensItsOwnLackWindow) {
     struct Case {
         CostType cost;
         const char* button;
+        int page;  // the currency shop's page of that currency
     };
-    const Case cases[] = {{CostType::Bell, "ShopBell"},
-                          {CostType::Catnip, "ShopSilverVine"},
-                          {CostType::CatJelly, "ShopCatJelly"}};
+    const Case cases[] = {{CostType::Bell, "ShopBell", 2},
+                          {CostType::Catnip, "ShopSilverVine", 1},
+                          {CostType::CatJelly, "ShopCatJelly", 0}};
     Start();
+    WinShop* shop = engine::FindObjectOfType<WinShop>(true);
+    ASSERT_NE(shop, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         lobby->LackOfCost(c.cost);
@@ -480,6 +489,15 @@ TEST_F(LobbySceneTest, EachShortCurrencyOpensItsOwnLackWindow) {
         ui->ClosePopUp();
         Step(30);
         EXPECT_FALSE(ui->isPop());
+
+        // The button itself leads to the currency shop on the missing currency's page.
+        EXPECT_FALSE(shop->isOpen());
+        lobby->LackOfCost(c.cost);
+        list->Find(c.button)->GetComponent<engine::Button>()->onClick().Invoke();
+        Step(30);
+        ASSERT_TRUE(shop->isOpen());
+        EXPECT_EQ(shop->shopWindow->shownPage(), c.page);
+        shop->CloseWindow();
     }
     EXPECT_EQ(engine::Log::errorCount(), errorsAtStart);
 }

@@ -105,7 +105,7 @@ TEST_F(ShopTest, TabsSwitchPagesAndALackPaysNothing) {
     Step(70);
     LobbyUIManager* ui = engine::FindObjectOfType<LobbyUIManager>();
     ASSERT_NE(ui, nullptr);
-    ui->OpenWinShop();  // the menu's own button names no tab
+    ui->OpenWinShop(-1);  // no tab named
     WinShop* shop = Shop();
     ASSERT_EQ(shop->shopWindow->shownPage(), 0);
     Tap(std::string(kLobbyShop) + "/ShopWindow/Tabs/TabBell");

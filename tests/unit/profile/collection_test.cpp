@@ -158,35 +158,60 @@ TEST_F(Collection, TheGachaDrawsFromAWindowThatGrowsWithTheDraws) {
 }
 
 TEST_F(Collection, AShopPartRefreshesAfterTwoWholeDays) {
-    // The furniture part has six lists, so an index inside them starts over from the first.
-    data->shopInfo.furnitureProd.resize(6);
+    // The furniture part has three lists: a refresh moves one list on and wraps after the last.
     const DateTime refreshed(2026, 3, 13, 5, 0, 0);
     struct Case {
         int hoursLater;
-        bool refresh;
-    } cases[] = {{47, false}, {48, true}};
+        int index;
+        int next;  // -1: no refresh
+    } cases[] = {{47, 1, -1}, {48, 1, 2}, {48, 2, 0}, {48, 4, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.hoursLater);
+        SCOPED_TRACE(std::to_string(c.hoursLater) + "h from " + std::to_string(c.index));
         Restart();
         data = GameData::Instance();
-        data->shopInfo.furnitureProd.resize(6);
+        data->shopInfo.furnitureProd.resize(3);
+        std::vector<bool> sold(36, false);
+        sold[4 * 6 + 1] = sold[4 * 6 + 5] = sold[3 * 6] = true;
         WriteSaveWith({{"lastFntProd", refreshed.ToString()},
                        {"ShopPartIsOpen", {true, true, true, true, true, true}},
+                       {"ShopPartNum", {1, 2, 3, 4, c.index, 6}},
+                       {"ShopProdIsBuy", sold},
                        {"sectors", {1}}});
         profile = StartProfile();
         SetNow(DateTime::FromTime(refreshed.ToTime() + c.hoursLater * 3600 + 1800));
         WriteSave("marker");
         profile->ChecklastProdTime(4);
-        if (!c.refresh) {
+        if (c.next < 0) {
             EXPECT_EQ(ReadSaveText(), "marker");
-            EXPECT_EQ(profile->shopPartNum()[4], 5);
+            EXPECT_EQ(profile->shopPartNum()[4], c.index);
+            EXPECT_TRUE(profile->IsShopProdSold(4, 1));
             continue;
         }
         const auto j = ReadSave();
         EXPECT_EQ(j["lastFntProd"], now().AtHour(5).ToString());
-        EXPECT_EQ(j["ShopPartNum"], nlohmann::json({1, 2, 3, 4, 0, 6}));
+        EXPECT_EQ(j["ShopPartNum"], nlohmann::json({1, 2, 3, 4, c.next, 6}));
         EXPECT_EQ(j["ShopPartIsOpen"], nlohmann::json({true, true, true, true, false, true}));
+        // The new list's offers can all be bought; other parts keep their marks.
+        EXPECT_FALSE(profile->IsShopProdSold(4, 1));
+        EXPECT_FALSE(profile->IsShopProdSold(4, 5));
+        EXPECT_TRUE(profile->IsShopProdSold(3, 0));
+        EXPECT_EQ(j["ShopProdIsBuy"][3 * 6], true);
+        EXPECT_EQ(j["ShopProdIsBuy"][4 * 6 + 1], false);
     }
+}
+
+TEST_F(Collection, ShopOffersAreMarkedSoldPerPartAndSlot) {
+    EXPECT_FALSE(profile->IsShopProdSold(5, 5));  // an empty list of marks: nothing sold
+    profile->SoldShopProd(5, 5);
+    EXPECT_TRUE(profile->IsShopProdSold(5, 5));
+    EXPECT_FALSE(profile->IsShopProdSold(5, 4));
+    EXPECT_FALSE(profile->IsShopProdSold(4, 5));
+    EXPECT_EQ(ReadSave()["ShopProdIsBuy"][35], true);
+    for (auto [part, slot] : {std::pair{6, 0}, {-1, 0}, {0, 6}, {0, -1}}) {
+        profile->SoldShopProd(part, slot);
+        EXPECT_FALSE(profile->IsShopProdSold(part, slot)) << part << "," << slot;
+    }
+    EXPECT_EQ(ReadSave()["ShopProdIsBuy"].size(), 36u);
 }
 
 TEST_F(Collection, EveryPartRefreshesTheFirstTimeItIsShown) {

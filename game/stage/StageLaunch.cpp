@@ -4,6 +4,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/RunReport.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameData/GameData.h"
 #include "game/GameData/StaticData.h"
 #include "game/stage/AutoPlayer.h"
 #include "game/stage/Cat.h"
@@ -88,6 +89,9 @@ void StageLaunch::RegisterReport() {
         const TargetManager* targets = TargetManager::Of(*gm->gameObject());
         engine::RunReport::Set("targetsMet", targets ? targets->targetCount : 0);
         engine::RunReport::Set("tics", gm->ticCount);
+        // Areas carry their own timers, so their stage clock never runs: count its time in tics.
+        const bool areas = GameData::Instance()->stageInfo.targetType == TargetType::AreaBase;
+        engine::RunReport::Set("timeLeft", areas ? gm->StageTime - gm->ticCount * gm->tic : gm->curStageTime);
         if (const CatManager* cats = CatManager::Of(*gm->gameObject());
             cats && !cats->catsList.empty() && cats->catsList[0])
             engine::RunReport::Set("headCat", cats->catsList[0]->ID());

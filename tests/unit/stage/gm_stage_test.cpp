@@ -276,14 +276,14 @@ void SteerToNextBox() {
 TEST_F(ShippedStageTest, FoodStageGoalIsItsOwnCountAtEveryGameLevel) {
     for (int level : {0, 2}) {
         SCOPED_TRACE(level);
+        engine::World::Reset();
+        engine::Platform::SetDataPath((folder_ / ("level" + std::to_string(level))).string());
         GameManager* gm = StartStoryStage(2, level);
         ASSERT_NE(gm, nullptr);
         const StageInfo& info = GameData::Instance()->stageInfo;
         ASSERT_EQ(info.targetType, TargetType::Food);
         ASSERT_GT(info.targetReturnNum, 0);
         EXPECT_EQ(TargetManager::Instance()->targetAmountNum, info.targetReturnNum);
-        engine::World::Reset();
-        std::filesystem::remove_all(folder_);
     }
 }
 

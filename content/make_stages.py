@@ -41,7 +41,7 @@ GAP_LEVEL = -2
 # object piece contents. Areas hold A seconds (B: when their look changes); food sources hold A
 # pieces; enemy cats have A hit points.
 STAGES = [
-    dict(id=1, teach="reach two areas on an open floor", kind=AREA, time=60, dir="U", floor="grass", raised="grass",
+    dict(id=1, teach="reach two areas on an open floor", kind=AREA, time=25, dir="U", floor="grass", raised="grass",
          values=[(6, 3), (6, 3)],
          map=["...........",
               "...........",
@@ -54,7 +54,7 @@ STAGES = [
               ".....@.....",
               "...........",
               "..........."]),
-    dict(id=2, teach="carry food to the bucket", kind=FOOD, time=90, dir="U", floor="wood", raised="wood",
+    dict(id=2, teach="carry food to the bucket", kind=FOOD, time=60, dir="U", floor="wood", raised="wood",
          values=[(3, 0), (3, 0)], goal=4,
          map=["...........",
               "..a........",
@@ -67,7 +67,7 @@ STAGES = [
               "...........",
               ".....@.....",
               "..........."]),
-    dict(id=3, teach="collect cats from boxes one after another", kind=CATS, time=90, dir="U", floor="grass",
+    dict(id=3, teach="collect cats from boxes one after another", kind=CATS, time=40, dir="U", floor="grass",
          raised="grass",
          map=["...........",
               "..a.....b..",
@@ -80,7 +80,7 @@ STAGES = [
               "...........",
               ".....@.....",
               "..........."]),
-    dict(id=4, teach="a terrace one step up", kind=AREA, time=70, dir="U", floor="grass", raised="grass",
+    dict(id=4, teach="a terrace one step up", kind=AREA, time=20, dir="U", floor="grass", raised="grass",
          values=[(6, 3), (6, 3), (6, 3)],
          map=["...........",
               ".111111111.",
@@ -93,7 +93,7 @@ STAGES = [
               "...........",
               ".....@.....",
               "..........."]),
-    dict(id=5, teach="enemy cats: run over them, fetch the spirit back", kind=FIGHT, time=90, dir="U",
+    dict(id=5, teach="enemy cats: run over them, fetch the spirit back", kind=FIGHT, time=30, dir="U",
          floor="stone", raised="stone", values=[(1, 0), (1, 0)],
          map=[".............",
               ".............",
@@ -108,7 +108,7 @@ STAGES = [
               ".............",
               "......@......",
               "............."]),
-    dict(id=6, teach="walls two levels high stop the train", kind=CATS, time=100, dir="U", floor="grass",
+    dict(id=6, teach="walls two levels high stop the train", kind=CATS, time=55, dir="U", floor="grass",
          raised="stone",
          map=[".............",
               "..a.......b..",
@@ -121,7 +121,7 @@ STAGES = [
               ".............",
               "..d.......e..",
               "............."]),
-    dict(id=7, teach="food on a terrace, the bucket below", kind=FOOD, time=110, dir="R", floor="wood", raised="box",
+    dict(id=7, teach="food on a terrace, the bucket below", kind=FOOD, time=80, dir="R", floor="wood", raised="box",
          values=[(3, 0), (3, 0)], goal=5,
          map=[".............",
               ".11111.......",
@@ -134,7 +134,7 @@ STAGES = [
               ".......111B1.",
               ".......11111.",
               "..@.........."]),
-    dict(id=8, teach="gaps in the floor are falls", kind=AREA, time=80, dir="U", floor="stone", raised="stone",
+    dict(id=8, teach="gaps in the floor are falls", kind=AREA, time=30, dir="U", floor="stone", raised="stone",
          values=[(7, 3), (7, 3), (7, 3)],
          map=[".............",
               "..a.......b..",
@@ -147,7 +147,7 @@ STAGES = [
               "oooo.....oooo",
               ".............",
               "......@......"]),
-    dict(id=9, teach="roofs hide the floor; a larger map and the guide marks", kind=CATS, time=110, dir="U",
+    dict(id=9, teach="roofs hide the floor; a larger map and the guide marks", kind=CATS, time=55, dir="U",
          floor="carpet", raised="wood", covers=[(4.5, 10.5, 3, 3), (10.5, 4.5, 3, 3)],
          map=["...............",
               "..a.........b..",
@@ -164,20 +164,26 @@ STAGES = [
               "...............",
               ".......@.......",
               "..............."]),
-    dict(id=10, teach="the first boss area", kind=BOSS, time=100, dir="U", floor="stone", raised="stone",
-         values=[(10, 5)],
-         map=["...........",
-              "...........",
-              "...111111..",
-              "...1111111.",
-              "...11A1111.",
-              "...1111111.",
-              "...........",
-              "...........",
-              "...........",
-              ".....@.....",
-              "..........."]),
-    dict(id=11, teach="limit boxes end the run on touch", kind=CATS, time=110, dir="U", floor="sand", raised="box",
+    dict(id=10, teach="the first boss area, up on a terrace behind two walls", kind=BOSS, time=25, dir="U",
+         floor="stone", raised="box", values=[(24, 0)],
+         map=[".............",
+              "...1111111...",
+              "...1111111...",
+              "...111A111...",
+              "...1111111...",
+              ".............",
+              ".............",
+              "#########....",
+              ".............",
+              ".............",
+              "....#########",
+              ".............",
+              ".............",
+              "..oo.....oo..",
+              ".............",
+              "......@......",
+              "............."]),
+    dict(id=11, teach="limit boxes end the run on touch", kind=CATS, time=50, dir="U", floor="sand", raised="box",
          map=[".............",
               "..a...!...b..",
               "......!......",
@@ -190,7 +196,7 @@ STAGES = [
               ".............",
               "..d...@...e..",
               "............."]),
-    dict(id=12, teach="a moving cart and the gate it opens", kind=FOOD, time=110, dir="U", floor="wood", raised="wood",
+    dict(id=12, teach="a moving cart and the gate it opens", kind=FOOD, time=75, dir="U", floor="wood", raised="wood",
          values=[(2, 0), (2, 0), (2, 0)], goal=5, mover=True,
          map=[".............",
               "..a.......b..",
@@ -205,7 +211,7 @@ STAGES = [
               ".............",
               "......@......",
               "............."]),
-    dict(id=13, teach="terraces in rising steps, walls around", kind=AREA, time=90, dir="R", floor="grass",
+    dict(id=13, teach="terraces in rising steps, walls around", kind=AREA, time=30, dir="R", floor="grass",
          raised="grass", values=[(7, 3), (7, 3), (7, 3)],
          map=["...............",
               ".11111...22222.",
@@ -219,7 +225,7 @@ STAGES = [
               "......c........",
               "...............",
               "..@............"]),
-    dict(id=14, teach="stray cats and windmills liven the way", kind=FIGHT, time=110, dir="U", floor="tile",
+    dict(id=14, teach="stray cats and windmills liven the way", kind=FIGHT, time=50, dir="U", floor="tile",
          raised="stone", values=[(1, 0), (1, 0), (1, 0)], strays=[(2.5, 3.5), (12.5, 11.5)], windmills=[(7.5, 14.5)],
          map=["...............",
               "..###.....###..",
@@ -236,7 +242,7 @@ STAGES = [
               "..###.....###..",
               ".......@.......",
               "..............."]),
-    dict(id=15, teach="a dog on watch in a wide yard", kind=CATS, time=130, dir="U", floor="grass", raised="grass",
+    dict(id=15, teach="a dog on watch in a wide yard", kind=CATS, time=60, dir="U", floor="grass", raised="grass",
          dogs=[(8.5, 9.5)],
          map=["................",
               "..a..........b..",
@@ -254,7 +260,7 @@ STAGES = [
               "................",
               "................",
               ".......@........"]),
-    dict(id=16, teach="corridors between walls", kind=AREA, time=90, dir="U", floor="stone", raised="stone",
+    dict(id=16, teach="corridors between walls", kind=AREA, time=25, dir="U", floor="tile", raised="stone",
          values=[(8, 4), (8, 4), (8, 4)],
          map=["...............",
               ".a...#...#...b.",
@@ -267,7 +273,7 @@ STAGES = [
               "...............",
               "...............",
               ".......@......."]),
-    dict(id=17, teach="food across gaps and steps", kind=FOOD, time=130, dir="U", floor="wood", raised="box",
+    dict(id=17, teach="food across gaps and steps", kind=FOOD, time=90, dir="U", floor="wood", raised="box",
          values=[(2, 0), (2, 0), (2, 0)], goal=6,
          map=["...............",
               ".111.......111.",
@@ -282,7 +288,7 @@ STAGES = [
               "..c............",
               "...............",
               ".......@......."]),
-    dict(id=18, teach="tight corridors and limit boxes", kind=CATS, time=130, dir="U", floor="tile", raised="stone",
+    dict(id=18, teach="tight corridors and limit boxes", kind=CATS, time=50, dir="U", floor="tile", raised="stone",
          map=["...............",
               ".a....!.!....b.",
               "......!.!......",
@@ -295,7 +301,7 @@ STAGES = [
               ".d...........e.",
               "...............",
               ".......@......."]),
-    dict(id=19, teach="every hazard at once on a large map", kind=FIGHT, time=140, dir="U", floor="stone",
+    dict(id=19, teach="every hazard at once on a large map", kind=FIGHT, time=55, dir="U", floor="sand",
          raised="stone", values=[(1, 0), (1, 0), (1, 0), (1, 0)], dogs=[(3.5, 13.5)], covers=[(13.5, 8.5, 3, 3)],
          map=["................",
               "................",
@@ -313,21 +319,29 @@ STAGES = [
               "................",
               ".......@........",
               "................"]),
-    dict(id=20, teach="the boss area on the high keep", kind=BOSS, time=120, dir="U", floor="stone", raised="stone",
-         values=[(12, 6)],
-         map=["...............",
-              "...............",
-              "....1111111....",
-              "....1222221....",
-              "....12A2221....",
-              "....1222221....",
-              "....1111111....",
-              "...............",
-              "..###.....###..",
-              "...............",
-              "..oo.......oo..",
-              "...............",
-              ".......@......."]),
+    dict(id=20, teach="the boss keep at the end of a winding way past every hazard", kind=BOSS, time=55,
+         dir="U", floor="stone", raised="wood", values=[(45, 0)], dogs=[(3.5, 9.5)],
+         map=[".................",
+              "....111111111....",
+              "....122222221....",
+              "....1222A2221....",
+              "....122222221....",
+              "....111111111....",
+              ".................",
+              ".................",
+              "#############....",
+              ".................",
+              "..!.........!....",
+              "....#############",
+              ".................",
+              "ooooooooooooo....",
+              ".................",
+              "....#####!#######",
+              ".................",
+              "......!..........",
+              "#############....",
+              ".................",
+              "........@........"]),
 ]
 
 
@@ -514,18 +528,40 @@ def object_piece(n, stage, marks, w, h):
     (MAP / "ObjectsSector" / f"Object{n}.prefab.json").write_text(json.dumps(piece, indent=1) + "\n")
 
 
-def area_times(sid, start, targets):
+def walk_distance(w, h, high, limits, a, b):
+    """Steps from a to b over the map as the train may walk it (no wall, gap or limit box)."""
+    def level(x, y):
+        lv = high[(h - 1 - y) * w + x]
+        return GAP_LEVEL if lv == -1 else lv
+    blocked = set(limits)
+    seen = {a: 0}
+    queue = [a]
+    for at in queue:
+        if at == b:
+            return seen[at]
+        x, y = at
+        for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= nx < w and 0 <= ny < h and (nx, ny) not in seen and (nx, ny) not in blocked:
+                if abs(level(nx, ny) - level(x, y)) <= 1:
+                    seen[(nx, ny)] = seen[at] + 1
+                    queue.append((nx, ny))
+    raise SystemExit(f"no way from {a} to {b}")
+
+
+def area_times(sid, start, targets, w, h, high, limits):
     """Hold areas all count down at once: each gets the time to walk to it by the nearest-first
     way, with slack that shrinks as the story goes on, so late areas ask for a straight course."""
-    slack = 2.4 - 0.06 * sid
+    slack = 2.6 - 0.05 * sid
     at, left, cum, times = start, list(range(len(targets))), 0, [0] * len(targets)
     while left:
-        k = min(left, key=lambda i: abs(targets[i][0] - at[0]) + abs(targets[i][1] - at[1]))
-        cum += abs(targets[k][0] - at[0]) + abs(targets[k][1] - at[1]) + 2
+        k = min(left, key=lambda i: walk_distance(w, h, high, limits, at, targets[i]))
+        # Two tics more per area for the turns on the way.
+        cum += walk_distance(w, h, high, limits, at, targets[k]) + 2
         times[k] = int(cum * 0.37 * slack + 4.5)
         at = targets[k]
         left.remove(k)
-    return [(t, max(1, t // 2)) for t in times]
+    # B would play a map animation on the meeting; these maps have none.
+    return [(t, 0) for t in times]
 
 
 def pt(p):
@@ -551,7 +587,7 @@ def main():
         targets = [marks["targets"][k] for k in sorted(marks["targets"])]
         values = st.get("values", [(0, 0)] * len(targets))
         if st["kind"] == AREA:
-            values = area_times(sid, marks["start"], targets)
+            values = area_times(sid, marks["start"], targets, w, h, high, marks["limits"])
         assert len(values) == len(targets), f"stage {sid}: {len(targets)} targets, {len(values)} values"
         cells = []
         for (p, (a, b)) in zip(targets, values):

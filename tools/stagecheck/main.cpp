@@ -662,7 +662,10 @@ int main(int argc, char** argv) {
             }
         }
         RunAll(o, runs);
-        std::printf("%-7s %-6s %-6s %8s %8s  %s\n", "stage", "kind", "time", "cleared", "margin", "ends");
+        // The margin is the time left at the clear (for hold areas, the tightest area's own timer):
+        // the median over the clearing seeds and the least of them.
+        std::printf("%-7s %-5s %-5s %8s %9s %9s  %s\n", "stage", "kind", "time", "cleared", "margin", "least",
+                    "ends");
         for (const json& s : stage.rows) {
             const int id = s.value("_ID", -1);
             const bool random = id >= 60000;
@@ -676,17 +679,25 @@ int main(int argc, char** argv) {
                 ends[cause.empty() ? state : cause] += 1;
                 if (state == "GameClear") {
                     ++cleared;
-                    margins.push_back(r.report.value("timeLeft", 0.0));
+                    // Hold areas run on their own timers alone; a boss area also on the stage's.
+                    double left = r.report.value("timeLeft", 0.0);
+                    if (Int(s, "TagetType") == 1) left = r.report.value("areaTimeLeft", 0.0);
+                    if (Int(s, "TagetType") == 5) left = std::min(left, r.report.value("areaTimeLeft", left));
+                    margins.push_back(left);
                 }
                 if (state == "Game" || state == "GameClear") ++alive;
             }
             std::string endText;
             for (const auto& [k, v] : ends) endText += k + " " + std::to_string(v) + "  ";
             const int type = Int(s, "TagetType");
-            char margin[32] = "-";
-            if (!margins.empty()) std::snprintf(margin, sizeof margin, "%.1f s", Median(margins));
-            std::printf("%-7d %-6d %-6d %5d/%-2d %8s  %s\n", id, type, Int(s, "StageTime"),
-                        random ? alive : cleared, o.seeds, margin, endText.c_str());
+            char margin[32] = "-", least[32] = "-";
+            if (!margins.empty()) {
+                std::snprintf(margin, sizeof margin, "%.1f s", Median(margins));
+                std::snprintf(least, sizeof least, "%.1f s",
+                              *std::min_element(margins.begin(), margins.end()));
+            }
+            std::printf("%-7d %-5d %-5d %5d/%-2d %9s %9s  %s\n", id, type, Int(s, "StageTime"),
+                        random ? alive : cleared, o.seeds, margin, least, endText.c_str());
             const int need = (o.seeds * 3 + 4) / 5;
             if (random && alive < o.seeds)
                 Fault(RowRef(stage, id), "the bot survived 60 s on " + std::to_string(alive) + " of " +

@@ -354,6 +354,10 @@ def random_map(w, h, terraces=(), seed_rows=None):
     return ["".join(r) for r in rows]
 
 
+# Three minutes for the random mode's 40 boxes (DataGameLevel row 3): a grand slam a good run can
+# reach, which the grand-slam cats ask for.
+RANDOM_TIME = 180
+
 # Random stages: every cell inside the limits is reachable (boxes appear on any of them), so only
 # steps of one level. Different sizes and terraces give each its own shape.
 RANDOMS = [
@@ -616,7 +620,7 @@ def main():
         high_rows.append(map_row(mid, piece))
         obj_rows.append(map_row(mid, piece))
         centre = (w // 2, h // 2)
-        stage_rows.append([sid, rs["dir"], pt(rs["start"]), mid, mid, mid, "0_0", f"{w}_{h}", RANDOM, 120, 0,
+        stage_rows.append([sid, rs["dir"], pt(rs["start"]), mid, mid, mid, "0_0", f"{w}_{h}", RANDOM, RANDOM_TIME, 0,
                            pt(centre), 0, 0])
 
     write_tables(stage_rows, floor_rows, high_rows, obj_rows, target_rows)

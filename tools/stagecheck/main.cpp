@@ -593,6 +593,40 @@ void CheckChains(const Table& cond, const Table& reward, const Table& stage, con
     }
 }
 
+// Achievement cats open on their counters: each needs a counter kind the game keeps, its cat's
+// reward row, and for the random-mode kinds a grand slam a train can reach on every random map.
+void CheckArchiveCats(const Table& cat, const Table& reward, const Table& level, const Table& stage) {
+    const int count = level.rows.empty() ? 0 : Int(level.rows.back(), "TargetCount");
+    for (const json& s : stage.rows) {
+        if (s.value("_ID", -1) < 60000) continue;
+        const Point ld = Vec(s, "LimitLeftDown"), ru = Vec(s, "LimitRightUp");
+        const int cells = static_cast<int>((ru.x - ld.x) * (ru.y - ld.y));
+        // A train of one cat per box must still find room to turn.
+        if (count * 2 > cells)
+            Fault(RowRef(stage, s.value("_ID", -1)), "a grand slam of " + std::to_string(count) +
+                                                         " boxes needs " + std::to_string(count * 2) +
+                                                         " cells, the map has " + std::to_string(cells));
+    }
+    for (const json& c : cat.rows) {
+        const int id = c.value("_ID", -1);
+        if (id <= 90000 || id >= 90100) continue;
+        const int kind = Int(c, "LikeFntType"), value = Int(c, "LikeFntValue");
+        if (kind == 0) continue;
+        const int n = id - 90000;
+        if (kind < 1 || kind > 8)
+            Fault(RowRef(cat, id), "achievement kind " + std::to_string(kind) + " is none of 1 to 8");
+        else if (value <= 0)
+            Fault(RowRef(cat, id), "achievement asks for no count");
+        if (!reward.Find(800 + n))
+            Fault(RowRef(cat, id), "cat reward " + std::to_string(800 + n) + " missing");
+        // A grand slam counts as a best score of 99.
+        if (kind == 1 && value > 99) Fault(RowRef(cat, id), "a best score above 99 cannot be reached");
+        if ((kind == 1 || kind == 2) && (count <= 0 || count > 99))
+            Fault(level.file, "the random mode's count " + std::to_string(count) +
+                                  " leaves no grand slam for cat " + std::to_string(n));
+    }
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -644,6 +678,7 @@ int main(int argc, char** argv) {
                 product = LoadTable(o, "DataShopProduct");
     for (const json& s : stage.rows) CheckStage(o, s, stage, floorT, highT, objT, targetT);
     CheckChains(cond, reward, stage, cut, map, furniture, product);
+    CheckArchiveCats(LoadTable(o, "DataCat"), reward, LoadTable(o, "DataGameLevel"), stage);
 
     if (!o.staticOnly && faults.empty()) {
         std::vector<Run> runs;

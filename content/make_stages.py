@@ -9,7 +9,7 @@ DataHighMap, DataObjectMap and DataTarget under content/csv.
 
 Maps are drawn as text, top row first. Every cell of a map is inside the stage's limits.
     .  floor            1 2 3  raised tile of that level (one level is a step, two a wall)
-    #  wall (level 3)   o      gap: a hole two levels down, a fall
+    #  wall (level 2)   o      gap: a hole two levels down, a fall
     @  start (floor)    $      food bucket (floor)
     !  limit box        a..z   target n on the floor, A..Z target n on a level-1 terrace
 The tutorial stages (50001, 50002) keep their hand-made rows and maps.
@@ -436,7 +436,7 @@ def parse(rows):
             if ch in "123":
                 level = int(ch)
             elif ch == "#":
-                level = 3
+                level = 2  # two levels: a wall to the floor beside it, drawn one tile high
             elif ch.isupper():
                 level = 1
             floor[i] = 1
@@ -449,6 +449,12 @@ def parse(rows):
                 marks["limits"].append((x, y))
             elif ch.isalpha() and ch != "o":
                 marks["targets"][ord(ch.lower()) - ord("a")] = (x, y)
+    for r, line in enumerate(rows):
+        for x, ch in enumerate(line):
+            for nr, nx in ((r + 1, x), (r - 1, x), (r, x + 1), (r, x - 1)):
+                if ch == "#" and 0 <= nr < h and 0 <= nx < w:
+                    # Beside a terrace a wall would be a step.
+                    assert high[nr * w + nx] in (0, 2, -1), f"wall at ({x}, {h - 1 - r}) beside a terrace"
     return w, h, floor, high, marks
 
 

@@ -1,5 +1,5 @@
-# A copy of the shipped content with three faults put in: a start outside the limits, a missing
-# map and a condition naming no reward. stagecheck must fail and name each with its file and row.
+# A copy of the shipped content with four faults put in: a start outside the limits, a missing
+# map, a map with a text for a tile and a condition naming no reward. stagecheck must fail and name each with its file and row.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 foreach(dir GameData/Data Map Tiles)
@@ -25,6 +25,8 @@ endfunction()
 break_row(DataStage 3 _StartPoint "{\"x\": 40, \"y\": 40}")
 break_row(DataCondition 2 _RewardID 99999)
 file(REMOVE "${WORK}/Map/FloorMap/Floor1007.tmj")
+file(WRITE "${WORK}/Map/FloorMap/Floor1004.tmj"
+     "{\"type\": \"map\", \"orientation\": \"orthogonal\", \"width\": 2, \"height\": 1, \"layers\": [{\"type\": \"tilelayer\", \"data\": [\"a\", 1]}]}")
 
 execute_process(COMMAND "${STAGECHECK}" --static --resources "${WORK}"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -34,6 +36,7 @@ endif()
 foreach(line
     "GameData/Data/DataStage.json: row 3: start tile outside the limits"
     "Map/FloorMap/Floor1007.tmj: missing"
+    "Map/FloorMap/Floor1004.tmj: unreadable"
     "GameData/Data/DataCondition.json: row 2: reward 99999 names no row of GameData/Data/DataReward.json")
   string(FIND "${out}" "${line}" at)
   if(at EQUAL -1)

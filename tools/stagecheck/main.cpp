@@ -43,6 +43,9 @@ struct Options {
 
 std::vector<std::string> faults;
 
+// No stage map is near this wide; a larger size is a broken file, not a map to allocate.
+constexpr int kMaxSide = 1000;
+
 void Fault(const std::string& where, const std::string& why) {
     faults.push_back(where + ": " + why);
 }
@@ -158,7 +161,19 @@ void CheckTilesetAtlas(const Options& o, const fs::path& tsjPath, const json& ts
     }
 }
 
+std::optional<Layer> ReadLayer(const Options& o, const std::string& rel);
+
+// A map with a cell of the wrong type is a fault of that map file.
 std::optional<Layer> LoadLayer(const Options& o, const std::string& rel) {
+    try {
+        return ReadLayer(o, rel);
+    } catch (const json::exception& e) {
+        Fault(rel, std::string("unreadable: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<Layer> ReadLayer(const Options& o, const std::string& rel) {
     const fs::path path = fs::path(o.resources) / rel;
     auto j = ReadJson(path);
     if (!j) {
@@ -172,6 +187,11 @@ std::optional<Layer> LoadLayer(const Options& o, const std::string& rel) {
     }
     L.w = j->value("width", 0);
     L.h = j->value("height", 0);
+    if (L.w < 1 || L.h < 1 || L.w > kMaxSide || L.h > kMaxSide) {
+        Fault(rel, "size " + std::to_string(L.w) + " x " + std::to_string(L.h) + " outside 1 to " +
+                       std::to_string(kMaxSide));
+        return std::nullopt;
+    }
     for (const json& ref : j->value("tilesets", json::array())) {
         const int first = ref.value("firstgid", 1);
         json ts = ref;
@@ -334,8 +354,8 @@ void CheckStage(const Options& o, const json& s, const Table& stage, const Table
     g.y0 = static_cast<int>(std::ceil(ld.y - 0.5f));
     g.x1 = static_cast<int>(std::floor(ru.x - 0.5f));
     g.y1 = static_cast<int>(std::floor(ru.y - 0.5f));
-    if (g.x0 < 0 || g.y0 < 0 || g.x1 < g.x0 || g.y1 < g.y0) {
-        Fault(where, "limits hold no tile or reach below 0");
+    if (g.x0 < 0 || g.y0 < 0 || g.x1 < g.x0 || g.y1 < g.y0 || g.x1 >= kMaxSide || g.y1 >= kMaxSide) {
+        Fault(where, "limits hold no tile, reach below 0 or past " + std::to_string(kMaxSide));
         return;
     }
     const size_t n = static_cast<size_t>((g.x1 - g.x0 + 1) * (g.y1 - g.y0 + 1));
@@ -676,9 +696,20 @@ int main(int argc, char** argv) {
                 reward = LoadTable(o, "DataReward"), cut = LoadTable(o, "DataCut"),
                 map = LoadTable(o, "DataMap"), furniture = LoadTable(o, "DataFurniture"),
                 product = LoadTable(o, "DataShopProduct");
-    for (const json& s : stage.rows) CheckStage(o, s, stage, floorT, highT, objT, targetT);
-    CheckChains(cond, reward, stage, cut, map, furniture, product);
-    CheckArchiveCats(LoadTable(o, "DataCat"), reward, LoadTable(o, "DataGameLevel"), stage);
+    // A cell of the wrong type in an author's file is one fault line, not a crash.
+    auto guarded = [](const std::string& where, auto&& check) {
+        try {
+            check();
+        } catch (const json::exception& e) {
+            Fault(where, std::string("unreadable: ") + e.what());
+        }
+    };
+    for (const json& s : stage.rows)
+        guarded(RowRef(stage, s.value("_ID", -1)),
+                [&] { CheckStage(o, s, stage, floorT, highT, objT, targetT); });
+    guarded(reward.file, [&] { CheckChains(cond, reward, stage, cut, map, furniture, product); });
+    guarded(reward.file,
+            [&] { CheckArchiveCats(LoadTable(o, "DataCat"), reward, LoadTable(o, "DataGameLevel"), stage); });
 
     if (!o.staticOnly && faults.empty()) {
         std::vector<Run> runs;

@@ -32,6 +32,7 @@
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
 #include "game/stage/GameManager.h"
+#include "game/stage/HeadCat.h"
 #include "game/stage/MapManager.h"
 #include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
@@ -285,6 +286,21 @@ TEST_F(ShippedStageTest, FoodStageGoalIsItsOwnCountAtEveryGameLevel) {
         ASSERT_GT(info.targetReturnNum, 0);
         EXPECT_EQ(TargetManager::Instance()->targetAmountNum, info.targetReturnNum);
     }
+}
+
+// The bot's goals on the food stage: the food sources, and with a piece in the head's mouth the
+// bucket alone.
+TEST_F(ShippedStageTest, BotCarriesFoodToTheBucket) {
+    GameManager* gm = StartStoryStage(2);
+    ASSERT_NE(gm, nullptr);
+    const StageInfo& info = GameData::Instance()->stageInfo;
+    ASSERT_EQ(info.targetType, TargetType::Food);
+    std::vector<engine::Vector2> foods;
+    for (engine::Vector2 p : info.targetPoss) foods.push_back(MapManager::Instance()->GetTileCenter(p));
+    EXPECT_EQ(AutoPlayer::CurrentGoals(), foods);
+    CatManager::Instance()->headCat->BiteFood(true);
+    EXPECT_EQ(AutoPlayer::CurrentGoals(),
+              std::vector<engine::Vector2>{MapManager::Instance()->GetTileCenter(info.targetReturnPos)});
 }
 
 // The cat-box story stage played to its clear: a box at a time, each adding a tail cat, and the

@@ -38,11 +38,10 @@ GAP_LEVEL = -2
 
 # ---- story stages ----
 # Each: map, floor and raised kinds, first direction, kind, time, per-target values (A, B), goal,
-# object piece contents. Areas hold A seconds (B: when their look changes); food sources hold A
-# pieces; enemy cats have A hit points.
+# object piece contents. Food sources hold A pieces; enemy cats have A hit points; a boss area's A
+# is its timer; hold areas get theirs from the walked way (area_times).
 STAGES = [
     dict(id=1, teach="reach two areas on an open floor", kind=AREA, time=25, dir="U", floor="grass", raised="grass",
-         values=[(6, 3), (6, 3)],
          map=["...........",
               "...........",
               "..a.....b..",
@@ -81,7 +80,6 @@ STAGES = [
               ".....@.....",
               "..........."]),
     dict(id=4, teach="a terrace one step up", kind=AREA, time=20, dir="U", floor="grass", raised="grass",
-         values=[(6, 3), (6, 3), (6, 3)],
          map=["...........",
               ".111111111.",
               ".1A11111B1.",
@@ -135,7 +133,6 @@ STAGES = [
               ".......11111.",
               "..@.........."]),
     dict(id=8, teach="gaps in the floor are falls", kind=AREA, time=30, dir="U", floor="stone", raised="stone",
-         values=[(7, 3), (7, 3), (7, 3)],
          map=[".............",
               "..a.......b..",
               ".............",
@@ -211,8 +208,8 @@ STAGES = [
               ".............",
               "......@......",
               "............."]),
-    dict(id=13, teach="terraces in rising steps, walls around", kind=AREA, time=30, dir="R", floor="grass",
-         raised="grass", values=[(7, 3), (7, 3), (7, 3)],
+    dict(id=13, teach="terraces in rising steps, walls around; a windmill turns on the beat", kind=AREA, time=30,
+         dir="R", floor="grass", raised="grass", windmills=[(13.5, 6.5)],
          map=["...............",
               ".11111...22222.",
               ".1A111...22B22.",
@@ -225,8 +222,8 @@ STAGES = [
               "......c........",
               "...............",
               "..@............"]),
-    dict(id=14, teach="stray cats and windmills liven the way", kind=FIGHT, time=50, dir="U", floor="tile",
-         raised="stone", values=[(1, 0), (1, 0), (1, 0)], strays=[(2.5, 3.5), (12.5, 11.5)], windmills=[(7.5, 14.5)],
+    dict(id=14, teach="stray cats run off as the train comes by", kind=FIGHT, time=50, dir="U", floor="tile",
+         raised="stone", values=[(1, 0), (1, 0), (1, 0)], strays=[(2.5, 3.5), (12.5, 11.5)],
          map=["...............",
               "..###.....###..",
               "...............",
@@ -261,7 +258,6 @@ STAGES = [
               "................",
               ".......@........"]),
     dict(id=16, teach="corridors between walls", kind=AREA, time=25, dir="U", floor="tile", raised="stone",
-         values=[(8, 4), (8, 4), (8, 4)],
          map=["...............",
               ".a...#...#...b.",
               ".....#...#.....",

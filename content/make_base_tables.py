@@ -100,14 +100,41 @@ ITEM_REWARDS = [
 ]
 
 
-def reward_rows():
-    rows = []
+# What a story clear unlocks beyond its currency, chained behind the stage's reward row: the UI
+# level that opens the next screen (content/README.md has the plan), and a new cat now and then.
+STAGE_UI_LEVEL = {1: 1, 2: 2, 4: 3, 6: 4, 8: 5, 10: 6, 12: 7}
+STAGE_NEW_CAT = {3: 2, 7: 3, 11: 4, 15: 5, 20: 6}
+STAGE_REWARD_BASE = 1350  # the stages' own reward rows, 1350-1449
+
+
+
+def stage_reward_rows():
+    """The clear rewards of the story stages, each a chain: currency, then what it unlocks."""
+    extra = {s: [] for s in range(1, MAX_STAGE + 1)}
+    for s, level in STAGE_UI_LEVEL.items():
+        extra[s].append(("UI level", "UILevel", 10, level))
+    for s, cat in STAGE_NEW_CAT.items():
+        extra[s].append((f"Cat {cat} joins", "RegisterCat", 8, cat))
+    rows, next_id = [], STAGE_REWARD_BASE
     for s in range(1, MAX_STAGE + 1):
+        chain = []
+        for name, icon, kind, value in extra[s]:
+            chain.append([next_id, f"Stage {s} {name}", icon, kind, value])
+            next_id += 1
+        assert next_id < 1450, "stage reward rows past their block"
         # Every fifth stage pays bells; a chain end of 0 returns to the lobby.
+        first = chain[0][0] if chain else 0
         if s % 5 == 0:
-            rows.append([100 + s, f"Stage {s} clear", "Bell", 3, 10 * s, 0])
+            rows.append([100 + s, f"Stage {s} clear", "Bell", 3, 10 * s, first])
         else:
-            rows.append([100 + s, f"Stage {s} clear", "Catnip", 2, 20 + 10 * s, 0])
+            rows.append([100 + s, f"Stage {s} clear", "Catnip", 2, 20 + 10 * s, first])
+        for i, row in enumerate(chain):
+            rows.append(row + [chain[i + 1][0] if i + 1 < len(chain) else 0])
+    return rows
+
+
+def reward_rows():
+    rows = stage_reward_rows()
     for n in range(1, CAT_COUNT + 1):
         rows.append([CAT_REWARD_OFFSET + n, f"Cat {n}", "RegisterCat", 8, n, -1])
     rows += SHOP_REWARDS

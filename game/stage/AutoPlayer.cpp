@@ -13,10 +13,13 @@
 #include "game/GameData/GameData.h"
 #include "game/Tweener/Tween.h"
 #include "game/foundation/DirectionUtil.h"
+#include "game/stage/CatGhost.h"
 #include "game/stage/CatManager.h"
 #include "game/stage/Controller.h"
+#include "game/stage/FoodBucket.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/HeadCat.h"
+#include "game/stage/LimitBox.h"
 #include "game/stage/MapManager.h"
 #include "game/stage/StageUI.h"
 #include "game/stage/Target.h"
@@ -85,6 +88,16 @@ public:
     }
     int Level(int i) const { return level_[static_cast<size_t>(i)]; }
 
+    // Limit boxes end the run on touch: their tiles are walls to the bot.
+    void MarkLimitBoxes() {
+        for (LimitBox* box : engine::FindObjectsOfType<LimitBox>()) {
+            if (!box->gameObject()->activeInHierarchy()) continue;
+            const engine::Vector3 p = box->transform()->position();
+            if (const int i = IndexOf(engine::Vector2{p.x, p.y}); i >= 0)
+                inside_[static_cast<size_t>(i)] = false;
+        }
+    }
+
 private:
     int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
     std::vector<int> level_;
@@ -133,6 +146,7 @@ Direction AutoPlayer::ChooseDirection(const std::vector<engine::Vector2>& goals)
     if (!head || !map) return Direction::Default;
     TileGrid grid(*map);
     grid.MarkTrain(cats->catsList);
+    grid.MarkLimitBoxes();
 
     const int start = grid.IndexOf(head->curCoord());
     if (start < 0) return Direction::Default;
@@ -180,6 +194,32 @@ std::vector<engine::Vector2> AutoPlayer::CurrentGoals() {
     MapManager* map = MapManager::Instance();
     if (!targets || !map) return goals;
     const bool random = targets->curTargetType == TargetType::RandomNormal;
+    if (targets->curTargetType == TargetType::Fight) {
+        // A head with no hit point left dies on the next enemy: fetch a spirit first.
+        CatManager* cats = CatManager::Instance();
+        const HeadCat* head = cats ? cats->headCat.get() : nullptr;
+        if (head && head->catHP <= 0) {
+            for (const CatGhost* ghost : engine::FindObjectsOfType<CatGhost>()) {
+                if (!ghost->gameObject()->activeInHierarchy()) continue;
+                const engine::Vector3 p = ghost->transform()->position();
+                if (!map->IsOverLimit(engine::Vector2{p.x, p.y}))
+                    goals.push_back(map->GetTileCenter(engine::Vector2{p.x, p.y}));
+            }
+            if (!goals.empty()) return goals;
+        }
+    }
+    if (targets->curTargetType == TargetType::Food) {
+        // A cat carries one piece at a time: with one in its mouth, the bucket is the only goal.
+        CatManager* cats = CatManager::Instance();
+        const HeadCat* head = cats ? cats->headCat.get() : nullptr;
+        if (head && head->isBitingFood) {
+            if (const FoodBucket* bucket = engine::FindObjectOfType<FoodBucket>()) {
+                const engine::Vector3 p = bucket->transform()->position();
+                goals.push_back(map->GetTileCenter(engine::Vector2{p.x, p.y}));
+            }
+            return goals;
+        }
+    }
     for (size_t i = 0; i < targets->targetList.size(); ++i) {
         const Target* t = targets->targetList[i].get();
         if (!t || t->isClear || !t->gameObject()->activeInHierarchy()) continue;

@@ -133,8 +133,12 @@ void GameManager::Init() {
     const DataGameLevelRow* level = data->dataGameLevel.FindID(user.gameLevel + 1);
     if (!level && user.gameLevel > 0 && !data->dataGameLevel.list.empty())
         level = &data->dataGameLevel.list.back();
+    // A food stage plays to the count the lobby shows for it; the game level's count is the
+    // random mode's, 99 past the lessons, more food than a story stage holds.
+    int goal = level ? level->TargetCount() : 0;
+    if (info.targetType == TargetType::Food && info.targetReturnNum > 0) goal = info.targetReturnNum;
     targets->Init(info.targetType, info.targetPoss, info.targetValuesA, info.targetValuesB,
-                  info.targetReturnPos, level ? level->TargetCount() : 0);
+                  info.targetReturnPos, goal);
 
     if (StageUI* ui = stageUI()) {
         ui->Init(IsUsingPad, padPosition);

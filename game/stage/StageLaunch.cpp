@@ -1,10 +1,15 @@
 #include "game/stage/StageLaunch.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/World.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/RunReport.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameData/GameData.h"
 #include "game/GameData/StaticData.h"
+#include "game/stage/Area.h"
 #include "game/stage/AutoPlayer.h"
 #include "game/stage/Cat.h"
 #include "game/stage/CatManager.h"
@@ -87,7 +92,18 @@ void StageLaunch::RegisterReport() {
         engine::RunReport::Set("score", gm->curScore);
         const TargetManager* targets = TargetManager::Of(*gm->gameObject());
         engine::RunReport::Set("targetsMet", targets ? targets->targetCount : 0);
+        // The tightest area: its own timer left when it was met (or now).
+        if (targets) {
+            std::optional<float> least;
+            for (const auto& t : targets->targetList)
+                if (const auto* area = dynamic_cast<const Area*>(t.get()))
+                    least = std::min(least.value_or(area->timeSec), area->timeSec);
+            if (least) engine::RunReport::Set("areaTimeLeft", *least);
+        }
         engine::RunReport::Set("tics", gm->ticCount);
+        // Areas carry their own timers, so their stage clock never runs: count its time in tics.
+        const bool areas = GameData::Instance()->stageInfo.targetType == TargetType::AreaBase;
+        engine::RunReport::Set("timeLeft", areas ? gm->StageTime - gm->ticCount * gm->tic : gm->curStageTime);
         if (const CatManager* cats = CatManager::Of(*gm->gameObject());
             cats && !cats->catsList.empty() && cats->catsList[0])
             engine::RunReport::Set("headCat", cats->catsList[0]->ID());

@@ -1,7 +1,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/stage/AutoPlayer.h"
+#include "game/stage/LimitBox.h"
 #include "train_fixture.h"
 
 using engine::Vector2;
@@ -75,6 +78,17 @@ TEST_F(AutoPlaySteering, GoesAroundItsOwnTrain) {
     ASSERT_TRUE(bodyAbove) << "the fixture train no longer crosses the way up";
 
     EXPECT_EQ(AutoPlayer::ChooseDirection({{5.5f, 7.5f}}), Direction::Right);
+}
+
+// A limit box ends the run on touch: the bot goes round it as round a wall, toward a goal behind it.
+TEST_F(AutoPlaySteering, GoesAroundALimitBox) {
+    ASSERT_NE(Start({5.5f, 6.5f}, Direction::Up), nullptr);
+    ASSERT_EQ(AutoPlayer::ChooseDirection({{5.5f, 9.5f}}), Direction::Up);
+    engine::GameObject* box = engine::GameObject::Create("Pond");
+    box->AddComponent<LimitBox>();
+    box->transform()->SetPosition({5.5f, 7.5f, 0});
+    const Direction d = AutoPlayer::ChooseDirection({{5.5f, 9.5f}});
+    EXPECT_TRUE(d == Direction::Left || d == Direction::Right) << static_cast<int>(d);
 }
 
 }  // namespace

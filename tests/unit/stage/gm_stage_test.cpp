@@ -28,9 +28,11 @@
 #include "game/foundation/FadeCatFoot.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
+#include "game/stage/AutoPlayer.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CatManager.h"
 #include "game/stage/GameManager.h"
+#include "game/stage/HeadCat.h"
 #include "game/stage/MapManager.h"
 #include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
@@ -233,14 +235,14 @@ TEST_F(ShippedStageTest, AStageNamingAMissingRowDoesNotStart) {
 }
 
 // The story stage of cat boxes (3) from the scene file, started by the first press.
-GameManager* StartCatBoxStage() {
+GameManager* StartStoryStage(int stage, int gameLevel = 0) {
     GameData* data = GameData::Instance();
     data->Init();
     if (data->loadFailed()) return nullptr;
     UserInfoManager* profile = UserInfoManager::Instance();
     profile->Init();
-    profile->NextStage();
-    profile->NextStage();  // the next story stage is 3, the cat boxes
+    for (int s = 1; s < stage; ++s) profile->NextStage();
+    if (gameLevel) profile->SetLevelUpGameLevel(gameLevel);
     AudioManager::Instance()->Init();
     data->LoadCats();
     for (int i = 0; i < 600 && data->isGameCatLoading; ++i) engine::FrameLoop::StepFrames(1);
@@ -248,7 +250,7 @@ GameManager* StartCatBoxStage() {
     if (!engine::SceneManager::LoadSceneNow("InGame")) return nullptr;
     engine::FrameLoop::StepFrames(2);
     GameManager* gm = engine::FindObjectOfType<GameManager>();
-    if (!gm || gm->stageNum != 3 || gm->state() != GameManager::State::Ready) {
+    if (!gm || gm->stageNum != stage || gm->state() != GameManager::State::Ready) {
         ADD_FAILURE() << "stage " << (gm ? gm->stageNum : -1) << " state " << (gm ? int(gm->state()) : -1);
         return nullptr;
     }
@@ -259,21 +261,46 @@ GameManager* StartCatBoxStage() {
 }
 
 // Steers along x first, then y, toward the box still to be met.
+GameManager* StartCatBoxStage() {
+    return StartStoryStage(3);  // the cat boxes
+}
+
+// Steers as the runner's bot does: the safe way to the box showing, which on a story map with
+// more than a straight line to each box keeps the train off its own tail.
 void SteerToNextBox() {
-    const std::vector<engine::Vector2>& boxes = GameData::Instance()->stageInfo.targetPoss;
-    const int met = TargetManager::Instance()->targetCount;
-    if (met >= static_cast<int>(boxes.size())) return;
-    CatManager* cats = CatManager::Instance();
-    const engine::Vector2 head = cats->GetCoordHeadCatCur();
-    const engine::Vector2 goal = MapManager::Instance()->GetTileCenter(boxes[static_cast<size_t>(met)]);
-    if (goal.x > head.x + 0.5f)
-        cats->InputDir(Direction::Right);
-    else if (goal.x < head.x - 0.5f)
-        cats->InputDir(Direction::Left);
-    else if (goal.y > head.y + 0.5f)
-        cats->InputDir(Direction::Up);
-    else if (goal.y < head.y - 0.5f)
-        cats->InputDir(Direction::Down);
+    const Direction dir = AutoPlayer::ChooseDirection(AutoPlayer::CurrentGoals());
+    if (dir != Direction::Default) CatManager::Instance()->InputDir(dir);
+}
+
+// A food stage plays to the count its row gives (the one the lobby shows), also past the lessons,
+// where the game level's count is the random mode's 99, more food than the stage holds.
+TEST_F(ShippedStageTest, FoodStageGoalIsItsOwnCountAtEveryGameLevel) {
+    for (int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        engine::World::Reset();
+        engine::Platform::SetDataPath((folder_ / ("level" + std::to_string(level))).string());
+        GameManager* gm = StartStoryStage(2, level);
+        ASSERT_NE(gm, nullptr);
+        const StageInfo& info = GameData::Instance()->stageInfo;
+        ASSERT_EQ(info.targetType, TargetType::Food);
+        ASSERT_GT(info.targetReturnNum, 0);
+        EXPECT_EQ(TargetManager::Instance()->targetAmountNum, info.targetReturnNum);
+    }
+}
+
+// The bot's goals on the food stage: the food sources, and with a piece in the head's mouth the
+// bucket alone.
+TEST_F(ShippedStageTest, BotCarriesFoodToTheBucket) {
+    GameManager* gm = StartStoryStage(2);
+    ASSERT_NE(gm, nullptr);
+    const StageInfo& info = GameData::Instance()->stageInfo;
+    ASSERT_EQ(info.targetType, TargetType::Food);
+    std::vector<engine::Vector2> foods;
+    for (engine::Vector2 p : info.targetPoss) foods.push_back(MapManager::Instance()->GetTileCenter(p));
+    EXPECT_EQ(AutoPlayer::CurrentGoals(), foods);
+    CatManager::Instance()->headCat->BiteFood(true);
+    EXPECT_EQ(AutoPlayer::CurrentGoals(),
+              std::vector<engine::Vector2>{MapManager::Instance()->GetTileCenter(info.targetReturnPos)});
 }
 
 // The cat-box story stage played to its clear: a box at a time, each adding a tail cat, and the

@@ -104,6 +104,8 @@ ITEM_REWARDS = [
 # level that opens the next screen (content/README.md has the plan), and a new cat now and then.
 STAGE_UI_LEVEL = {1: 1, 2: 2, 4: 3, 6: 4, 8: 5, 10: 6, 12: 7}
 STAGE_NEW_CAT = {3: 2, 7: 3, 11: 4, 15: 5, 20: 6}
+# Rooms of the house (lobby maps 2 to 5), each one more furniture slot and more stones.
+STAGE_NEW_MAP = {5: 2, 9: 3, 13: 4, 17: 5}
 STAGE_REWARD_BASE = 1350  # the stages' own reward rows, 1350-1449
 
 
@@ -115,6 +117,8 @@ def stage_reward_rows():
         extra[s].append(("UI level", "UILevel", 10, level))
     for s, cat in STAGE_NEW_CAT.items():
         extra[s].append((f"Cat {cat} joins", "RegisterCat", 8, cat))
+    for s, room in STAGE_NEW_MAP.items():
+        extra[s].append((f"Room {room} opens", "ExpendArea", 6, room))
     rows, next_id = [], STAGE_REWARD_BASE
     for s in range(1, MAX_STAGE + 1):
         chain = []

@@ -1,5 +1,7 @@
 #include "game/profile/DealManager.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -134,6 +136,13 @@ void DealManager::EarnReward(int rewardID) {
             case RewardType::UILevel:
                 profile->UILevelUp(value);
                 break;
+            case RewardType::ExpendArea: {
+                // The lobby shows the opened room with its notice on the next visit; a room
+                // already open (a replayed chain) is no fault.
+                const auto& open = profile->sectors();
+                if (std::find(open.begin(), open.end(), value) == open.end()) profile->AddSector(value);
+                break;
+            }
             default:  // granted elsewhere or not at all
                 break;
         }

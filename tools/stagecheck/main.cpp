@@ -582,7 +582,8 @@ void CheckChains(const Table& cond, const Table& reward, const Table& stage, con
     for (int s = 1; s <= 20; ++s)
         if (!stage.Find(s)) Fault(stage.file, "story stage " + std::to_string(s) + " is missing");
 
-    std::set<int> levels, comics, sectors{1}, shown;
+    // The comic list opens comics 1 and 2 from the start (WinCut::kOpenFromStart).
+    std::set<int> levels, comics{1, 2}, sectors{1}, shown;
     for (int id : won) {
         const json* r = reward.Find(id);
         const int kind = Int(*r, "RewardType"), v = Int(*r, "Value1");

@@ -205,9 +205,10 @@ TEST_F(Economy, RewardChainsGrantEveryRowAndTheirEndPicksTheScene) {
         {1, RewardType::Catnip, 100, 2},      {2, RewardType::CatJelly, 5, 3},  // grants nothing, goes on
         {3, RewardType::Bell, 7, -1},         {10, RewardType::FurnitureShow, 44, 11},
         {11, RewardType::RegisterCat, 6, 12}, {12, RewardType::UILevel, 2, 13},
-        {13, RewardType::CutComic, 3, 0},     {20, RewardType::Catnip, 1, -2},
-        {30, RewardType::Catnip, 1, 31},      {31, RewardType::Item, 5, 30},  // loops
-        {40, RewardType::Bell, 1, 41},                                        // 41 missing
+        {13, RewardType::CutComic, 3, 14},    {14, RewardType::ExpendArea, 2, 0},
+        {20, RewardType::Catnip, 1, -2},      {30, RewardType::Catnip, 1, 31},
+        {31, RewardType::Item, 5, 30},  // loops
+        {40, RewardType::Bell, 1, 41},  // 41 missing
     };
     for (const auto& r : rows) AddReward(r.id, r.type, r.value1, r.value2);
     AddCat(6, 33);
@@ -239,6 +240,8 @@ TEST_F(Economy, RewardChainsGrantEveryRowAndTheirEndPicksTheScene) {
     EXPECT_EQ(profile->newFntLst(), (std::vector<int>{44, 44}));
     EXPECT_EQ(profile->uilevel(), 2);
     EXPECT_EQ(data->OpenCutNum, 3);
+    EXPECT_EQ(profile->sectors(), (std::vector<int>{1, 2})) << "room 2 opens once";
+    EXPECT_EQ(profile->newSectorNo(), 2);
     ASSERT_EQ(profile->baseCatInfos().size(), 2u) << "cat 6 joins once";
     EXPECT_EQ(profile->baseCatInfos()[1], CatInfo(6, 33));
 }

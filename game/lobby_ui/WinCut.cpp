@@ -10,6 +10,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/GameData/StaticData.h"
 #include "game/lobby_ui/BtnCut.h"
+#include "game/profile/UserInfoManager.h"
 
 REGISTER_COMPONENT(WinCut, "WinCut")
 
@@ -21,8 +22,20 @@ void WinCut::Init() {
     MovingScrollView::Init();
     if (!btns.empty()) return;
     for (int id = 1; id <= kComicCount; ++id) AddBtn(id);
+    OpenWonCovers();
+}
+
+void WinCut::OpenWindow() {
+    OpenWonCovers();
+    MovingScrollView::OpenWindow();
+}
+
+void WinCut::OpenWonCovers() {
     for (int id = 1; id <= kOpenFromStart; ++id)
         if (BtnCut* b = ButtonOf(id)) b->OpenCover();
+    if (const UserInfoManager* profile = UserInfoManager::Instance())
+        for (int id : profile->wonCutNums())
+            if (BtnCut* b = ButtonOf(id)) b->OpenCover();
 }
 
 void WinCut::AddBtn(int id) {

@@ -129,6 +129,7 @@ void DealManager::EarnReward(int rewardID) {
                 break;
             case RewardType::CutComic:
                 data->OpenCutNum = value;
+                profile->AddWonCut(value);
                 break;
             case RewardType::RegisterCat:
                 profile->AddPotentialNewCat(value);

@@ -204,6 +204,13 @@ void ProfileRecords::SetSeeAD50() {
     owner_.SaveUserInfo();
 }
 
+void ProfileRecords::AddWonCut(int cutNum) {
+    auto& won = record_.wonCutNums;
+    if (cutNum <= 0 || std::find(won.begin(), won.end(), cutNum) != won.end()) return;
+    won.push_back(cutNum);
+    owner_.SaveUserInfo();
+}
+
 void ProfileRecords::SeenToturial(int no) {
     if (no < 0 || no >= StaticData::maxTutorialCount) return;
     if (record_.listSeenTutorial[static_cast<size_t>(no)]) return;

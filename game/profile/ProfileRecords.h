@@ -38,6 +38,7 @@ public:
     void AddGachaPickCount();
     void SetSeeAD50();
     void SeenToturial(int no);
+    void AddWonCut(int cutNum);
 
 private:
     UserInfoManager& owner_;

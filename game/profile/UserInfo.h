@@ -79,6 +79,8 @@ public:
     bool isSeenTodayAD50 = false;
     int stageLimit = 0;
     std::vector<int> noticeArchiveCatList;
+    // Comics won through rewards: the comic list opens them for reading again.
+    std::vector<int> wonCutNums;
     int adSeenCount = 0;
     bool seenTutorial1 = false;
     std::vector<bool> listSeenTutorial;

@@ -217,6 +217,8 @@ public:
     bool isSeenTodayAD50() const { return userInfo_.isSeenTodayAD50; }
     int stageLimit() const { return userInfo_.stageLimit; }
     const std::vector<int>& noticeArchiveCatList() const { return userInfo_.noticeArchiveCatList; }
+    const std::vector<int>& wonCutNums() const { return userInfo_.wonCutNums; }
+    void AddWonCut(int cutNum) { records_.AddWonCut(cutNum); }
     int adSeenCount() const { return userInfo_.adSeenCount; }
     const std::vector<bool>& listSeenTutorial() const { return userInfo_.listSeenTutorial; }
 

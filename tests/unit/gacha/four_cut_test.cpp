@@ -150,6 +150,24 @@ TEST_F(FourCutTest, ComicButtonsActOnceAndCoveredOnesNotAtAll) {
     EXPECT_EQ(GameData::Instance()->OpenCutNum, 1);
 }
 
+// A comic won through a reward stays readable from the list, across restarts.
+TEST_F(FourCutTest, AWonComicOpensInTheListForGood) {
+    const std::string save = R"({"catJelly": 5, "catnip": 300, "bell": 20, "UILevel": 7, "wonCutNums": [4]})";
+    ASSERT_TRUE(Boot(save));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lobby"));
+    Step(120);
+    DealManager::EarnReward(1205);  // comic 5's reward row
+    EXPECT_EQ(Saved()["wonCutNums"], (nlohmann::json{4, 5}));
+    Tap(kMenu + "BtnFolding");
+    Step(40);
+    Tap(kMenu + "BtnWinCut");
+    Step(30);
+    WinCut* list = engine::FindObjectOfType<WinCut>(true);
+    ASSERT_TRUE(list && list->isOpen());
+    for (int id = 1; id <= 9; ++id)
+        EXPECT_EQ(list->ButtonOf(id)->isCovered(), id != 1 && id != 2 && id != 4 && id != 5) << id;
+}
+
 TEST_F(FourCutTest, TheBackKeyClosesTheComicNotTheLobby) {
     LobbyManager* lobby = LobbyWithListOpen();
     ASSERT_NE(lobby, nullptr);

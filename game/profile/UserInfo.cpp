@@ -83,10 +83,10 @@ void VisitFields(R& u, V& v) {
     v("isSeenTodayAD50", u.isSeenTodayAD50);
     v("stageLimit", u.stageLimit);
     v("noticeArchiveCatList", u.noticeArchiveCatList);
-    v("wonCutNums", u.wonCutNums);
     v("adSeenCount", u.adSeenCount);
     v("seenTutorial1", u.seenTutorial1);
     v("listSeenTutorial", u.listSeenTutorial);
+    v("wonCutNums", u.wonCutNums);
 }
 
 template <class R, class V>

@@ -81,7 +81,7 @@ const std::vector<std::string> kFileOrder = {"catJelly",
                                              "noticeArchiveCatList",
                                              "adSeenCount",
                                              "seenTutorial1",
-                                             "listSeenTutorial"};
+                                             "listSeenTutorial", "wonCutNums"};
 
 std::vector<std::string> Keys(const ordered_json& j) {
     std::vector<std::string> keys;
@@ -130,6 +130,7 @@ TEST_F(SaveFile, FirstRunWritesTheDefaultsInFileOrderWithMapOneAndBaseCatOne) {
         {"listStageGrandSlam", std::vector<int>(200, 0)},
         {"listSeenTutorial", {false, false}},
         {"todayScores", ordered_json::array()},
+        {"wonCutNums", ordered_json::array()},
     };
     for (auto& [key, value] : expected.items()) EXPECT_EQ(j[key], value) << key;
     ASSERT_EQ(j["baseCatInfos"].size(), 1u);

@@ -134,6 +134,12 @@ def cost_rows():
     ] + SHOP_COSTS
 
 
+def boost_cost_rows():
+    # Row 7 prices each boost of the stage window (three more cats, 15 s more, speed): about a
+    # third of an early clear, so a boost is a treat, not a toll on every run.
+    return [[7, "Stage boost", "Catnip", 2, 30]]
+
+
 def main():
     rng = random.Random(20260101)
     write("DataCat.csv",
@@ -148,7 +154,7 @@ def main():
           reward_rows())
     write("DataCondition.csv", ["ID_int", "Name_str", "ConditionType_int", "Value_int", "RewardID_int"],
           condition_rows())
-    write("Datacost.csv", ["ID_int", "Name_str", "IconName_str", "CostType_int", "Value_int"], cost_rows())
+    write("Datacost.csv", ["ID_int", "Name_str", "IconName_str", "CostType_int", "Value_int"], boost_cost_rows() + cost_rows())
 
 
 if __name__ == "__main__":

@@ -14,6 +14,9 @@ class BtnMenuMain;
 class WinShop;
 class WinItemShop;
 class WinItemInven;
+class WinStage;
+class WinCat;
+class WinOption;
 namespace engine {
 class Text;
 }
@@ -30,6 +33,9 @@ public:
     engine::Ref<PopUpManager> popUpManager;
     engine::Ref<WinItemShop> winItemShop;
     engine::Ref<WinItemInven> winItemInven;
+    engine::Ref<WinStage> winStage;
+    engine::Ref<WinCat> winCat;
+    engine::Ref<WinOption> winOption;
 
     void Init() override;
     void LoadStep();
@@ -50,6 +56,8 @@ public:
     void TestOpenCut();
     void OpenWinStageStart();
     void StartingGame();
+    // The stage window's endless button: the random mode with the same line-up and boosts.
+    void StartingEndless();
     void CloseFntInven();
     void CloseFntShop();
     void CloseItemShop();
@@ -76,6 +84,9 @@ public:
     void PopShopProd(int costID, int rewardID, std::function<void()> buy) override;
     void PopItemProd(int costID, int rewardID) override;
     void ShowPreviewItem(int id) override;
+    void ActiveCatBtn(int id);
+    void NewActiveCatBtn(int id);
+    void OrganizeCatList();
 
     static void Describe(engine::TypeBuilder<LobbyUIManager>& t);
 };

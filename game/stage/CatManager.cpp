@@ -48,6 +48,23 @@ void CatManager::Init(engine::Vector2 startCoord, Direction direction) {
     head->Init(c0, startCoord, direction, 0, aniCurve);
     headCat = head;
     catsList.emplace_back(head);
+    AddLineUp(startCoord, direction, c0);
+}
+
+void CatManager::AddLineUp(engine::Vector2 startCoord, Direction direction, int headID) {
+    // The cats picked in the lobby start on the head's tile and file out behind it, one a tic.
+    const auto& bodies = GameData::Instance()->catObjs;
+    for (int id : GameData::Instance()->inGameCatLst) {
+        if (static_cast<int>(catsList.size()) >= StaticData::catMaxCount) break;
+        if (id == headID) continue;
+        const engine::Prefab* body =
+            id > 0 && id < static_cast<int>(bodies.size()) ? bodies[static_cast<size_t>(id)] : nullptr;
+        engine::GameObject* obj = CreateBody(body, startCoord, gameObject());
+        if (!obj) continue;
+        TailCat* tail = obj->AddComponent<TailCat>();
+        tail->Init(id, startCoord, direction, static_cast<int>(catsList.size()), aniCurve);
+        catsList.emplace_back(tail);
+    }
 }
 
 bool CatManager::SetNextPosCats() {

@@ -31,6 +31,9 @@ public:
     void DoUpdate();
     void InputDir(Direction direction);
     void MakeCat();
+    // Appends the lobby's line-up (GameData.inGameCatLst) behind the head; the head's own cat is
+    // not doubled.
+    void AddLineUp(engine::Vector2 startCoord, Direction direction, int headID);
     void MeetTarget();
     void CatDie(DyingType dyingType);
     engine::Vector2 GetCoordHeadCatCur() const;

@@ -105,6 +105,8 @@ void GameManager::Init() {
             profile->SetLevelUpGameLevel(level);
     }
 
+    // The boosts add their cats to the line-up for this run only; a restart takes the line-up.
+    const std::vector<int> lineUp = data->inGameCatLst;
     data->LoadStage(stageNum);
     const StageInfo& info = data->stageInfo;
     if (!info.valid) {
@@ -126,6 +128,7 @@ void GameManager::Init() {
     }
     map->Init();
     cats->Init(map->GetTileCenter(info.startPos), info.direction);
+    data->inGameCatLst = lineUp;
     controller->Init();
     if (cameraManager) cameraManager->Init();
 

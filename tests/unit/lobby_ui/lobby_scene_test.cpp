@@ -260,12 +260,12 @@ TEST_F(LobbySceneTest, UnfoldingTheMenuTakesTheStageButtonOffAndFoldingBringsItB
     menu->btn->onClick().Invoke();
     Step(30);
     EXPECT_FALSE(menu->isFold());
-    EXPECT_FALSE(stage->isInCanvas);
+    EXPECT_FALSE(stage->isShow);
     for (auto& b : menu->mainButtons) EXPECT_TRUE(b->button->interactable());
     menu->btn->onClick().Invoke();
     Step(30);
     EXPECT_TRUE(menu->isFold());
-    EXPECT_TRUE(stage->isInCanvas);
+    EXPECT_TRUE(stage->isShow);
     for (auto& b : menu->mainButtons) EXPECT_FALSE(b->button->interactable());
 }
 

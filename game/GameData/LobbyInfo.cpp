@@ -75,10 +75,9 @@ LobbyInfo::LobbyInfo(const GameData& data, const std::vector<int>& sectors,
     }
 
     // The story stages only: the tutorial and random stages share the table but are never "next".
-    maxStage = static_cast<int>(std::count_if(data.dataStage.list.begin(), data.dataStage.list.end(),
-                                              [](const DataStageRow& row) {
-                                                  return row._ID > 0 && row._ID < StaticData::tutorialStage1;
-                                              }));
+    maxStage = static_cast<int>(std::count_if(
+        data.dataStage.list.begin(), data.dataStage.list.end(),
+        [](const DataStageRow& row) { return row._ID > 0 && row._ID < StaticData::tutorialStage1; }));
 }
 
 void LobbyInfo::OpenSector(int sectorNum) {

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/FadeCar.h"
@@ -87,7 +87,8 @@ void LobbyUIManager::InitStep() {
     winOption = FindInScene<WinOption>(*gameObject());
     if (winOption) {
         winOption->Init();
-        for (BtnAudioSwitch* sw : winOption->gameObject()->GetComponentsInChildren<BtnAudioSwitch>(true)) sw->Init();
+        for (BtnAudioSwitch* sw : winOption->gameObject()->GetComponentsInChildren<BtnAudioSwitch>(true))
+            sw->Init();
     }
     winCat = FindInScene<WinCat>(*gameObject());
     if (winCat) winCat->Init(UserInfoManager::Instance()->uilevel(), bind(&LobbyUIManager::CloseCat));

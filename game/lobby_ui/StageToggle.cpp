@@ -51,8 +51,8 @@ void StageToggle::Init(std::function<void(bool)> action, bool isCover, bool isNe
             if (engine::Sprite* sprite = data->iconReward->GetSprite(cost->IconName()))
                 costIcon->SetSprite(sprite);
     } else {
-        // Without a price the boost cannot be offered; the window still opens.
-        engine::Log::Error("Can't Find Datacost " + std::to_string(kPriceCostID));
+        // Without a price the boost cannot be offered; the window still opens. The window says
+        // once that the row is missing, not once per boost.
         if (costText) costText->SetText("-");
         isCover = true;
     }

@@ -61,6 +61,14 @@ void WinCat::Init(int level, std::function<void()> close) {
         FitGrid(static_cast<int>(btns.size()));
     }
     catLineIDlst = profile->catLineIDList();
+    // Owned cats are usable from the start, so a stage started without opening the window still
+    // takes the stored line-up; the window marks the new ones when it opens.
+    for (const CatInfo& info : profile->baseCatInfos()) OpenCatBtn(info.id);
+    for (const CatInfo& info : profile->fntCatInfos()) OpenCatBtn(info.id);
+    for (int id : profile->catIDs())
+        if (id > 0 && id != StaticData::naviID)
+            if (BtnCat* b = GetBtnCats(id)) b->SetActivateBtn();
+    OrganizeList();
     ShowLineCount();
 }
 

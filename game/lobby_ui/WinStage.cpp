@@ -76,9 +76,11 @@ void WinStage::Init(std::function<void()> action, std::function<void()> OpenCat,
             if (me) (me.get()->*method)(on);
         };
     };
-    if (catTgl) catTgl->Init(log(&WinStage::AddThreeCat), false, true);
-    if (timeTgl) timeTgl->Init(log(&WinStage::AddTime), false, true);
-    if (speedTgl) speedTgl->Init(log(&WinStage::AddSpeed), false, true);
+    const bool noPrice = !GameData::Instance()->dataCost.FindID(StageToggle::kPriceCostID);
+    if (noPrice) engine::Log::Error("Can't Find Datacost " + std::to_string(StageToggle::kPriceCostID));
+    if (catTgl) catTgl->Init(log(&WinStage::AddThreeCat), noPrice, true);
+    if (timeTgl) timeTgl->Init(log(&WinStage::AddTime), noPrice, true);
+    if (speedTgl) speedTgl->Init(log(&WinStage::AddSpeed), noPrice, true);
 
     const GameData* data = GameData::Instance();
     const LobbyInfo& lobby = data->lobbyInfo;

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/FadeCar.h"

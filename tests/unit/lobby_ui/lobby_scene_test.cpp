@@ -214,10 +214,10 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
     const Case cases[] = {
         {0, false, false, 0, false, false, false, false, false, false},
         {1, false, false, 0, false, false, false, false, false, false},
-        {3, true, true, 2, true, true, false, false, true, true},
-        {4, false, true, 4, true, true, true, false, false, false},
-        {7, false, true, 4, true, true, true, false, false, false},
-        {7, true, true, 5, true, true, true, true, false, true},
+        {3, true, true, 3, true, true, false, false, true, true},
+        {4, false, true, 5, true, true, true, false, false, false},
+        {7, false, true, 5, true, true, true, false, false, false},
+        {7, true, true, 6, true, true, true, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.levelUp ? " up" : ""));

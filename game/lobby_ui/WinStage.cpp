@@ -1,6 +1,7 @@
 #include "game/lobby_ui/WinStage.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,8 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/AudioManager.h"
+#include "game/lobby/LobbyManager.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/StageToggle.h"
+#include "game/profile/EventManager.h"
+#include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage_ui/HudParts.h"
 
@@ -139,19 +143,49 @@ void WinStage::AddSpeed(bool on) {
     if (on) engine::Log::Info("Speed");
 }
 
+bool WinStage::PayBoosts() {
+    const int count =
+        (catTgl && catTgl->isOn()) + (timeTgl && timeTgl->isOn()) + (speedTgl && speedTgl->isOn());
+    const auto* cost = GameData::Instance()->dataCost.FindID(StageToggle::kPriceCostID);
+    if (count == 0 || !cost) return true;
+    const auto type = static_cast<CostType>(cost->CostType());
+    const int total = count * cost->Value();
+    UserInfoManager* profile = UserInfoManager::Instance();
+    const std::optional<bool> affordable = profile->CheckCost(type, total);
+    if (!affordable) {
+        engine::Log::Error("Unknown cost Type");
+        return false;
+    }
+    if (!*affordable) {
+        if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->LackOfCost(type);
+        return false;
+    }
+    ProfileEdit edit(profile);
+    profile->SpendCost(type, total);
+    EventManager::Instance()->UpdateUpPanel();
+    return true;
+}
+
 void WinStage::StartStage() {
-    // A scene change: the first press only, also across the two start buttons.
-    if (isPush) return;
-    isPush = true;
-    AudioManager::Instance()->PlayOneShot("StartGame", Channel::Sound);
-    if (act) act();
+    StartWith(act);
 }
 
 void WinStage::StartEndless() {
+    StartWith(actEndless);
+}
+
+void WinStage::StartWith(const std::function<void()>& start) {
+    // A scene change: the first press only, also across the two start buttons.
     if (isPush) return;
     isPush = true;
+    // The boosts shown with a price are paid as the run starts; short of it, nothing is spent and
+    // the window stays for another choice.
+    if (!PayBoosts()) {
+        isPush = false;
+        return;
+    }
     AudioManager::Instance()->PlayOneShot("StartGame", Channel::Sound);
-    if (actEndless) actEndless();
+    if (start) start();
 }
 
 void WinStage::OpenWin() {

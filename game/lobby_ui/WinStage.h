@@ -17,7 +17,8 @@ class StageToggle;
 
 // The stage window: a preview of the next story stage (its map pieces, its goal and how many
 // targets), the three boosts, the way to the cat window, and the buttons that start the story
-// stage or the endless mode. Each start acts once; the scene change resets it.
+// stage or the endless mode. Each start acts once; the scene change resets it. The boosts switched
+// on are paid as the run starts.
 class WinStage : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> BG;
@@ -55,4 +56,10 @@ public:
     bool isOpen() const;
 
     static void Describe(engine::TypeBuilder<WinStage>& t);
+
+private:
+    void StartWith(const std::function<void()>& start);
+    // Pays the price of every boost switched on, in one save; false (nothing spent) when the
+    // player is short of it.
+    bool PayBoosts();
 };

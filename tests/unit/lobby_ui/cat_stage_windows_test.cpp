@@ -21,6 +21,7 @@
 #include "game/lobby_ui/BtnCat.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/LobbyUIManager.h"
+#include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/StageToggle.h"
 #include "game/lobby_ui/WinCat.h"
 #include "game/lobby_ui/WinStage.h"
@@ -184,6 +185,7 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
     EXPECT_TRUE(data->isThreeCat);
     EXPECT_TRUE(data->isTime);
     EXPECT_FALSE(data->isSpeed);
+    EXPECT_EQ(Saved()["catnip"], 300 - 2 * 30) << "two boosts paid once";
 
     GameManager* gm = nullptr;
     for (int i = 0; i < 600 && !(gm && gm->curState == GameManager::State::Ready); ++i) {
@@ -201,6 +203,28 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
     EXPECT_EQ(train, (std::vector<int>{10000, 5, 3, 2, 2, 2}));
     EXPECT_EQ(data->inGameCatLst, (std::vector<int>{5, 3})) << "the boost's cats are for one run";
     EXPECT_FALSE(data->isThreeCat);
+}
+
+TEST_F(CatStageWindowsTest, ShortOfTheBoostsPriceNothingIsSpentAndTheWindowStays) {
+    StartLobby(R"({"catnip": 70, "UILevel": 1, "clearStage": 1})", {});
+    CountStageLoads();
+    Tap("Canvas/LobbyUI/BtnStage");
+    for (const char* t : {"catTgl", "timeTgl", "speedTgl"})
+        Tap(std::string("Canvas/WinStage/Window/Boosts/") + t);
+    Tap("Canvas/WinStage/Window/BtnEndless");
+    EXPECT_TRUE(ui->popUpManager->isPop) << "the lack of catnip pop-up";
+    EXPECT_EQ(UserInfoManager::Instance()->catnip(), 70);
+    EXPECT_FALSE(GameData::Instance()->isThreeCat);
+    ui->ClosePopUp();
+    Step(30);
+    ASSERT_TRUE(ui->winStage->isOpen());
+    // One boost fewer is affordable: the run starts and pays for two.
+    Tap("Canvas/WinStage/Window/Boosts/speedTgl");
+    Tap("Canvas/WinStage/Window/BtnEndless");
+    EXPECT_EQ(Saved()["catnip"], 10);
+    EXPECT_EQ(GameData::Instance()->gameMode, GameMode::RandomMode);
+    Step(300);
+    EXPECT_EQ(stageLoads, 1);
 }
 
 TEST_F(CatStageWindowsTest, BeforeUILevelOneTheStageButtonStartsTheEndlessModeOnce) {

@@ -31,9 +31,11 @@ public:
     void DoUpdate();
     void InputDir(Direction direction);
     void MakeCat();
-    // Appends the lobby's line-up (GameData.inGameCatLst) behind the head; the head's own cat is
-    // not doubled.
-    void AddLineUp(engine::Vector2 startCoord, Direction direction, int headID);
+    // The cats the lobby picked (GameData.inGameCatLst, the head's own cat left out), still to join
+    // the train: one joins behind the tail at each tic until all have.
+    std::vector<int> lineUp;
+    void AddLineUp(int headID);
+    void JoinLineUp();
     void MeetTarget();
     void CatDie(DyingType dyingType);
     engine::Vector2 GetCoordHeadCatCur() const;

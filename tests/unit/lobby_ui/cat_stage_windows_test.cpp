@@ -195,9 +195,16 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
     ASSERT_NE(gm, nullptr);
     EXPECT_EQ(gm->stageNum, 3);
     EXPECT_FLOAT_EQ(gm->StageTime, static_cast<float>(baseTime + 15));
+    EXPECT_EQ(CatManager::Of(*gm->gameObject())->catsList.size(), 1u) << "no cat waits on the head's tile";
     Step(300);
     EXPECT_EQ(stageLoads, 1);
-    // The head, the line-up in its order, then the three cats of the boost.
+    // Under way, the picked cats file out behind the head one a tic: the line-up in its order,
+    // then the three cats of the boost, with no crash into them.
+    engine::Input::SetPointer(true, {540, 1100});
+    Step();
+    engine::Input::SetPointer(false, {540, 1100});
+    for (int i = 0; i < 600 && gm->ticCount < 6; ++i) Step();
+    ASSERT_EQ(gm->curState, GameManager::State::Game);
     std::vector<int> train;
     for (const auto& cat : CatManager::Of(*gm->gameObject())->catsList) train.push_back(cat ? cat->ID() : -1);
     EXPECT_EQ(train, (std::vector<int>{10000, 5, 3, 2, 2, 2}));

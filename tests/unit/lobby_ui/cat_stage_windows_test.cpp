@@ -171,9 +171,13 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
 
     Tap("Canvas/WinStage/Window/Boosts/catTgl");
     Tap("Canvas/WinStage/Window/Boosts/timeTgl");
+    Tap("Canvas/WinStage/Window/Boosts/speedTgl");
+    Tap("Canvas/WinStage/Window/Boosts/speedTgl");  // and off again
     EXPECT_TRUE(stage->catTgl->isOn());
     EXPECT_TRUE(stage->catTgl->priceCheck->activeSelf());
     EXPECT_FALSE(stage->speedTgl->priceCheck->activeSelf());
+    EXPECT_FALSE(stage->speedTgl->newMark->activeSelf()) << "switched once";
+    EXPECT_TRUE(stage->speedTgl->toggle->interactable());
 
     CountStageLoads();
     Tap("Canvas/WinStage/Window/BtnStart");
@@ -195,6 +199,7 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
     ASSERT_NE(gm, nullptr);
     EXPECT_EQ(gm->stageNum, 3);
     EXPECT_FLOAT_EQ(gm->StageTime, static_cast<float>(baseTime + 15));
+    EXPECT_FLOAT_EQ(gm->tic, GameManager::maxTic) << "no speed boost";
     EXPECT_EQ(CatManager::Of(*gm->gameObject())->catsList.size(), 1u) << "no cat waits on the head's tile";
     Step(300);
     EXPECT_EQ(stageLoads, 1);
@@ -226,12 +231,15 @@ TEST_F(CatStageWindowsTest, ShortOfTheBoostsPriceNothingIsSpentAndTheWindowStays
     Step(30);
     ASSERT_TRUE(ui->winStage->isOpen());
     // One boost fewer is affordable: the run starts and pays for two.
-    Tap("Canvas/WinStage/Window/Boosts/speedTgl");
+    Tap("Canvas/WinStage/Window/Boosts/catTgl");
     Tap("Canvas/WinStage/Window/BtnEndless");
     EXPECT_EQ(Saved()["catnip"], 10);
     EXPECT_EQ(GameData::Instance()->gameMode, GameMode::RandomMode);
     Step(300);
     EXPECT_EQ(stageLoads, 1);
+    GameManager* gm = engine::FindObjectOfType<GameManager>();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_NEAR(gm->tic, GameManager::maxTic - 3 * GameManager::ticStep, 1e-6) << "the speed boost";
 }
 
 TEST_F(CatStageWindowsTest, BeforeUILevelOneTheStageButtonStartsTheEndlessModeOnce) {

@@ -68,6 +68,7 @@ void WinCat::Init(int level, std::function<void()> close) {
     for (int id : profile->catIDs())
         if (id > 0 && id != StaticData::naviID)
             if (BtnCat* b = GetBtnCats(id)) b->SetActivateBtn();
+    ShowFirstCat();
     OrganizeList();
     ShowLineCount();
 }
@@ -94,7 +95,7 @@ void WinCat::AddBtn(const CatInfo& info) {
             if (self) self->RemoveCatLine(id);
         });
     btns.emplace_back(btn);
-    // Cat 1 always goes along and holds number 1.
+    // Cat 1 always goes along and holds number 1 (shown once it is owned, ShowFirstCat).
     if (info.id == 1) {
         btn->SetCheckMark(true);
         btn->SetListNo(1);
@@ -148,6 +149,7 @@ void WinCat::ShowOwnedCats() {
         if (engine::Prefs::GetInt(SeenKey(id)) == 0) won.push_back(id);
         ActiveCatBtn(id);
     }
+    ShowFirstCat();
     // The stored line-up first, so a new cat joins behind it while there is room.
     OrganizeList();
     for (int id : won) NewActiveCatBtn(id);
@@ -155,11 +157,20 @@ void WinCat::ShowOwnedCats() {
     ShowLineCount();
 }
 
+void WinCat::ShowFirstCat() {
+    // Cat 1 is in the line-up, as number 1, once the player owns it.
+    if (BtnCat* first = GetBtnCats(1)) {
+        first->SetCheckMark(first->catBtnState() == BtnCat::CatBtnState::Active);
+        first->SetListNo(1);
+    }
+}
+
 std::vector<int> WinCat::GetCatIDLst() const {
     std::vector<int> out;
+    if (const BtnCat* first = GetBtnCats(1); first && first->isListIn()) out.push_back(1);
     for (int id : catLineIDlst) {
         const BtnCat* b = GetBtnCats(id);
-        if (b && b->catBtnState() == BtnCat::CatBtnState::Active) out.push_back(id);
+        if (id != 1 && b && b->catBtnState() == BtnCat::CatBtnState::Active) out.push_back(id);
     }
     return out;
 }

@@ -52,5 +52,6 @@ public:
 
 private:
     void ShowLineCount();
+    void ShowFirstCat();
     using MovingScrollView::Init;
 };

@@ -120,7 +120,7 @@ TEST_F(CatStageWindowsTest, TheLineUpHoldsCatLineAmountCatsNumberedInTheOrderThe
     EXPECT_EQ(No(3), "2");
     Press(7);
     EXPECT_EQ(No(7), "3");
-    EXPECT_EQ(win->GetCatIDLst(), (std::vector<int>{3, 7}));
+    EXPECT_EQ(win->GetCatIDLst(), (std::vector<int>{1, 3, 7})) << "cat 1 goes first";
 
     win->CloseWindow();
     Step(30);
@@ -185,7 +185,7 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
     Tap("Canvas/WinStage/Window/BtnEndless");
     GameData* data = GameData::Instance();
     EXPECT_EQ(data->gameMode, GameMode::PracticMode);
-    EXPECT_EQ(data->inGameCatLst, (std::vector<int>{5, 3}));
+    EXPECT_EQ(data->inGameCatLst, (std::vector<int>{1, 5, 3}));
     EXPECT_TRUE(data->isThreeCat);
     EXPECT_TRUE(data->isTime);
     EXPECT_FALSE(data->isSpeed);
@@ -208,17 +208,20 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
     engine::Input::SetPointer(true, {540, 1100});
     Step();
     engine::Input::SetPointer(false, {540, 1100});
-    for (int i = 0; i < 600 && gm->ticCount < 6; ++i) Step();
+    for (int i = 0; i < 600 && gm->ticCount < 7; ++i) Step();
     ASSERT_EQ(gm->curState, GameManager::State::Game);
     std::vector<int> train;
     for (const auto& cat : CatManager::Of(*gm->gameObject())->catsList) train.push_back(cat ? cat->ID() : -1);
-    EXPECT_EQ(train, (std::vector<int>{10000, 5, 3, 2, 2, 2}));
-    EXPECT_EQ(data->inGameCatLst, (std::vector<int>{5, 3})) << "the boost's cats are for one run";
+    EXPECT_EQ(train, (std::vector<int>{10000, 1, 5, 3, 2, 2, 2}));
+    EXPECT_EQ(data->inGameCatLst, (std::vector<int>{1, 5, 3})) << "the boost's cats are for one run";
     EXPECT_FALSE(data->isThreeCat);
 }
 
 TEST_F(CatStageWindowsTest, ShortOfTheBoostsPriceNothingIsSpentAndTheWindowStays) {
     StartLobby(R"({"catnip": 70, "UILevel": 1, "clearStage": 1})", {});
+    // Cat 1 not owned yet: not along, and no number on its button.
+    EXPECT_FALSE(win->GetBtnCats(1)->isListIn());
+    EXPECT_TRUE(win->GetCatIDLst().empty());
     CountStageLoads();
     Tap("Canvas/LobbyUI/BtnStage");
     for (const char* t : {"catTgl", "timeTgl", "speedTgl"})

@@ -291,6 +291,12 @@ def add_panel_shop_rows():
         SHOP_COSTS.append([rid, name, cost_icon, cost_type, price])
 
 
+def boost_cost_rows():
+    # Row 7 prices each boost of the stage window (three more cats, 15 s more, speed): about a
+    # third of an early clear, so a boost is a treat, not a toll on every run.
+    return [[7, "Stage boost", "Catnip", 2, 30]]
+
+
 def main():
     rng = random.Random(20260101)
     add_panel_shop_rows()
@@ -307,7 +313,7 @@ def main():
     write("DataCondition.csv", ["ID_int", "Name_str", "ConditionType_int", "Value_int", "RewardID_int"],
           condition_rows())
     write("Datacost.csv", ["ID_int", "Name_str", "IconName_str", "CostType_int", "Value_int"],
-          cost_rows() + furniture_costs())
+          boost_cost_rows() + cost_rows() + furniture_costs())
 
 
 if __name__ == "__main__":

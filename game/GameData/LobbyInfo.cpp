@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "game/GameData/GameData.h"
 #include "game/GameData/StageInfo.h"
+#include "game/GameData/StaticData.h"
 
 namespace {
 
@@ -73,7 +74,10 @@ LobbyInfo::LobbyInfo(const GameData& data, const std::vector<int>& sectors,
             targetCount = StageInfo::CountTargets(data.dataTarget.FindID(nextStage));
     }
 
-    maxStage = static_cast<int>(data.dataStage.list.size());
+    // The story stages only: the tutorial and random stages share the table but are never "next".
+    maxStage = static_cast<int>(std::count_if(
+        data.dataStage.list.begin(), data.dataStage.list.end(),
+        [](const DataStageRow& row) { return row._ID > 0 && row._ID < StaticData::tutorialStage1; }));
 }
 
 void LobbyInfo::OpenSector(int sectorNum) {

@@ -94,13 +94,6 @@ iMainButton* BtnMenuMain::FirstOf() const {
     return nullptr;
 }
 
-iMainButton* BtnMenuMain::FirstCatOrOption() const {
-    for (const auto& b : ibuttons)
-        if (b && (dynamic_cast<BtnWinCatStat*>(b.get()) || dynamic_cast<BtnWinOption*>(b.get())))
-            return b.get();
-    return nullptr;
-}
-
 void BtnMenuMain::SetUILevel(int uiLevel) {
     if (uiLevel < 2) {
         OpenUILevel(uiLevel, false);
@@ -125,7 +118,10 @@ void BtnMenuMain::OpenUILevel(int level, bool isNew) {
             break;
         case 2:
             if (twPosSelf) twPosSelf->Stop();
-            Unlock(FirstCatOrOption(), isNew);
+            // The cat window and the option window both open from here on; the option button
+            // has its own place at the end of the fan.
+            Unlock(FirstOf<BtnWinCatStat>(), isNew);
+            Unlock(FirstOf<BtnWinOption>(), isNew);
             break;
         case 3:
             if (isNew) {

@@ -59,7 +59,6 @@ public:
 private:
     template <class T>
     iMainButton* FirstOf() const;
-    iMainButton* FirstCatOrOption() const;
     void Unlock(iMainButton* button, bool isNew);
 
     bool _isFold = true;

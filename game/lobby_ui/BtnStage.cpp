@@ -2,29 +2,91 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/GameData/GameData.h"
 #include "game/foundation/AudioManager.h"
+#include "game/lobby/LobbyManager.h"
+#include "game/profile/UserInfoManager.h"
 
 REGISTER_COMPONENT(BtnStage, "BtnStage")
 
+namespace {
+// The number's badge: the button's child that holds the text, so its backing hides with it.
+engine::GameObject* Badge(engine::Text* text, engine::GameObject* button) {
+    engine::GameObject* obj = text->gameObject();
+    while (obj->parent() && obj->parent() != button) obj = obj->parent();
+    return obj;
+}
+}  // namespace
+
 void BtnStage::Describe(engine::TypeBuilder<BtnStage>&) {}
 
-void BtnStage::Init(std::function<void()> action) {
+std::string BtnStage::StageLabel(int next, int maxStage) {
+    if (next == maxStage) return "Final";
+    if (next > maxStage) return "No More";
+    return std::to_string(next);
+}
+
+void BtnStage::Init(std::function<void()> change) {
+    isPush = false;
     button = GetComponent<engine::Button>();
     twPos = GetComponent<Tweener::TweenUIPosition>();
+    newMark = gameObject()->Find("NewMark");
+    text = gameObject()->GetComponentInChildren<engine::Text>(true);
     engine::Ref<BtnStage> self(this);
-    if (button)
-        button->onClick().AddListener([self, action] {
-            // A scene change: act on the first press only.
-            if (!self || self->isPressed) return;
-            self->isPressed = true;
-            AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
-            if (action) action();
+    act = [self, change] {
+        if (change) change();
+        if (self && self->newMark) self->newMark->SetActive(false);
+    };
+    if (newMark) newMark->SetActive(false);
+    if (text) Badge(text.get(), gameObject())->SetActive(false);
+}
+
+void BtnStage::SetNew(bool isNew) {
+    if (newMark) newMark->SetActive(isNew);
+}
+
+void BtnStage::SetUILevel(int uiLevel) {
+    OpenUILevel(uiLevel, false);
+}
+
+void BtnStage::OpenUILevel(int level, bool isNew) {
+    if (!button) return;
+    engine::Ref<BtnStage> self(this);
+    button->onClick().RemoveAllListeners();
+    if (level <= 0) {
+        button->onClick().AddListener([self] {
+            if (self) self->PushBtn();
         });
+    } else {
+        button->onClick().AddListener([self] {
+            if (!self) return;
+            AudioManager::Instance()->PlayOneShot("button", Channel::Sound);
+            if (self->act) self->act();
+        });
+        ShowStageNum();
+    }
+    if (isNew) SetNew(true);
+}
+
+void BtnStage::PushBtn() {
+    // A scene change: act on the first press only.
+    if (isPush) return;
+    isPush = true;
+    AudioManager::Instance()->PlayOneShot("StartGame", Channel::Sound);
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->StartRandomMode();
+}
+
+void BtnStage::ShowStageNum() {
+    if (!text) return;
+    const int next = UserInfoManager::Instance()->clearStage() + 1;
+    text->SetText(StageLabel(next, GameData::Instance()->lobbyInfo.maxStage));
+    Badge(text.get(), gameObject())->SetActive(true);
 }
 
 void BtnStage::IntoCanvas(bool isIn) {
-    if (isIn == isInCanvas) return;
-    isInCanvas = isIn;
+    if (isIn == isShow) return;
+    isShow = isIn;
     if (!twPos) return;
     if (isIn)
         twPos->PlayBack();

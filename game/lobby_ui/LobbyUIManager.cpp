@@ -1,6 +1,7 @@
 #include "game/lobby_ui/LobbyUIManager.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -20,13 +21,17 @@
 #include "game/lobby_ui/MainPanel.h"
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/WinCut.h"
+#include "game/lobby_ui/WinCat.h"
 #include "game/lobby_ui/WinItemInven.h"
 #include "game/lobby_ui/WinItemShop.h"
 #include "game/lobby_ui/WinNewShop.h"
 #include "game/lobby_ui/WinShop.h"
+#include "game/lobby_ui/WinStage.h"
 #include "game/profile/DealManager.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
+#include "game/stage_ui/BtnAudioSwitch.h"
+#include "game/stage_ui/WinOption.h"
 
 REGISTER_COMPONENT(LobbyUIManager, "LobbyUIManager")
 
@@ -78,6 +83,18 @@ void LobbyUIManager::InitStep() {
             if (self) self->OpenWinShop(num);
         });
     if (btnStage) btnStage->Init(bind(&LobbyUIManager::OpenWinStageStart));
+    winStage = FindInScene<WinStage>(*gameObject());
+    if (winStage)
+        winStage->Init(bind(&LobbyUIManager::StartingGame), bind(&LobbyUIManager::OpenWinCat),
+                       bind(&LobbyUIManager::StartingEndless));
+    winOption = FindInScene<WinOption>(*gameObject());
+    if (winOption) {
+        winOption->Init();
+        for (BtnAudioSwitch* sw : winOption->gameObject()->GetComponentsInChildren<BtnAudioSwitch>(true))
+            sw->Init();
+    }
+    winCat = FindInScene<WinCat>(*gameObject());
+    if (winCat) winCat->Init(UserInfoManager::Instance()->uilevel(), bind(&LobbyUIManager::CloseCat));
     winShop = FindInScene<WinShop>(*gameObject());
     if (winShop) winShop->Init();
     winItemShop = FindInScene<WinItemShop>(*gameObject());
@@ -168,7 +185,10 @@ void LobbyUIManager::OpenWinItemShop() {
 }
 
 void LobbyUIManager::OpenWinCat() {
-    LobbyPending::Windows::Open("WinCat");
+    if (winCat) {
+        winCat->ShowOwnedCats();
+        winCat->OpenWindow();
+    }
     LobbyPending::Windows::Close("WinFntInven");
     LobbyPending::Windows::Close("WinFntShop");
     CloseMenuSelectFnt();
@@ -177,7 +197,7 @@ void LobbyUIManager::OpenWinCat() {
 }
 
 void LobbyUIManager::OpenWinOption() {
-    LobbyPending::Windows::Open("WinOption");
+    if (winOption) winOption->OpenWindow();
 }
 
 void LobbyUIManager::OpenWinShop() {
@@ -227,6 +247,19 @@ void LobbyUIManager::ShowPreviewItem(int id) {
     if (winItemInven) winItemInven->StageingItem(id);
 }
 
+void LobbyUIManager::ActiveCatBtn(int id) {
+    if (winCat) winCat->ActiveCatBtn(id);
+}
+
+void LobbyUIManager::NewActiveCatBtn(int id) {
+    if (winCat) winCat->NewActiveCatBtn(id);
+    if (btnMenuMain) btnMenuMain->NewCatBtn();
+}
+
+void LobbyUIManager::OrganizeCatList() {
+    if (winCat) winCat->EditLinelst();
+}
+
 void LobbyUIManager::TestOpenCut() {
     if (winCut)
         winCut->OpenWindow();
@@ -235,11 +268,28 @@ void LobbyUIManager::TestOpenCut() {
 }
 
 void LobbyUIManager::OpenWinStageStart() {
-    // The stage window arrives later; until then the button starts the endless mode at every level.
-    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->StartRandomMode();
+    if (winStage)
+        winStage->OpenWin();
+    else
+        engine::Log::Error("Can't Find WinStage");
 }
 
+namespace {
+// The cats of the line-up follow the head cat into the run.
+void TakeLineUp(const WinCat* winCat) {
+    std::vector<int>& cats = GameData::Instance()->inGameCatLst;
+    cats = winCat ? winCat->GetCatIDLst() : std::vector<int>{};
+    for (int id : cats) engine::Log::Info(std::to_string(id));
+}
+}  // namespace
+
 void LobbyUIManager::StartingGame() {
+    TakeLineUp(winCat.get());
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->StartPracticeMode();
+}
+
+void LobbyUIManager::StartingEndless() {
+    TakeLineUp(winCat.get());
     if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->StartRandomMode();
 }
 

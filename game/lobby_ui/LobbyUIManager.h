@@ -16,6 +16,9 @@ class WinItemShop;
 class WinItemInven;
 class WinCut;
 class WinNewShop;
+class WinStage;
+class WinCat;
+class WinOption;
 namespace engine {
 class Text;
 }
@@ -34,6 +37,9 @@ public:
     engine::Ref<WinItemInven> winItemInven;
     engine::Ref<WinCut> winCut;
     engine::Ref<WinNewShop> winNewShop;
+    engine::Ref<WinStage> winStage;
+    engine::Ref<WinCat> winCat;
+    engine::Ref<WinOption> winOption;
 
     void Init() override;
     void LoadStep();
@@ -54,6 +60,8 @@ public:
     void TestOpenCut();
     void OpenWinStageStart();
     void StartingGame();
+    // The stage window's endless button: the random mode with the same line-up and boosts.
+    void StartingEndless();
     void CloseFntInven();
     void CloseFntShop();
     void CloseItemShop();
@@ -81,6 +89,9 @@ public:
     void PopShopProd(int costID, int rewardID, std::function<void()> buy) override;
     void PopItemProd(int costID, int rewardID) override;
     void ShowPreviewItem(int id) override;
+    void ActiveCatBtn(int id);
+    void NewActiveCatBtn(int id);
+    void OrganizeCatList();
 
     static void Describe(engine::TypeBuilder<LobbyUIManager>& t);
 };

@@ -1,11 +1,12 @@
 #include "game/lobby_ui/MovingScrollView.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Tweener/TweenUIPosition.h"
 
 REGISTER_COMPONENT(MovingScrollView, "MovingScrollView")
 
@@ -23,21 +24,22 @@ void MovingScrollView::Init() {
     // Starts out of sight; a window is closed until it is opened.
     if (twPosUI) twPosUI->Stop();
     _isOpen = false;
+    button = nullptr;
     if (view->childCount() > 3)
         if (engine::GameObject* fourth = view->GetChild(3))
             button = fourth->GetComponentInChildren<engine::Button>(true);
     if (button) {
         button->onClick().RemoveAllListeners();
         engine::Ref<MovingScrollView> self(this);
-        // Through the virtual close, so a derived window's own closing runs.
+        // Virtual, so a derived window's own closing runs.
         button->onClick().AddListener([self] {
             if (self) self->CloseWindow();
         });
     } else {
-        engine::Log::Error("Can't Find the close button of " + gameObject()->name());
+        engine::Log::Error("Can't Find BtnClose");
     }
-    gridLayout = view->GetComponentInChildren<engine::GridLayoutGroup>(true);
-    if (gridLayout) gridRect = dynamic_cast<engine::RectTransform*>(gridLayout->transform());
+    gridLayout = gameObject()->GetComponentInChildren<engine::GridLayoutGroup>(true);
+    gridRect = gridLayout ? gridLayout->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void MovingScrollView::OpenWindow() {
@@ -49,6 +51,18 @@ void MovingScrollView::OpenWindow() {
 void MovingScrollView::CloseWindow() {
     if (!_isOpen) return;
     if (twPosUI) twPosUI->PlayBack();
-    if (ActClose) ActClose();
+    for (const auto& act : ActClose)
+        if (act) act();
     _isOpen = false;
+}
+
+void MovingScrollView::FitGrid(int count) {
+    if (!gridLayout || !gridRect || compontSize.y <= 0) return;
+    const int columns = gridLayout->constraint() == engine::GridLayoutGroup::Constraint::FixedColumnCount
+                            ? std::max(1, gridLayout->constraintCount())
+                            : 1;
+    const int rows = (std::max(0, count) + columns - 1) / columns;
+    engine::Vector2 size = gridRect->sizeDelta();
+    size.y = compontSize.y * static_cast<float>(rows);
+    gridRect->SetSizeDelta(size);
 }

@@ -48,6 +48,33 @@ void CatManager::Init(engine::Vector2 startCoord, Direction direction) {
     head->Init(c0, startCoord, direction, 0, aniCurve);
     headCat = head;
     catsList.emplace_back(head);
+    AddLineUp(c0);
+}
+
+void CatManager::AddLineUp(int headID) {
+    lineUp.clear();
+    for (int id : GameData::Instance()->inGameCatLst)
+        if (id != headID) lineUp.push_back(id);
+}
+
+void CatManager::JoinLineUp() {
+    if (lineUp.empty() || catsList.empty()) return;
+    const int id = lineUp.front();
+    lineUp.erase(lineUp.begin());
+    if (static_cast<int>(catsList.size()) >= StaticData::catMaxCount) return;
+    const auto& bodies = GameData::Instance()->catObjs;
+    const engine::Prefab* body =
+        id > 0 && id < static_cast<int>(bodies.size()) ? bodies[static_cast<size_t>(id)] : nullptr;
+    // On the tile the tail has just left, as a cat that joins during play.
+    const engine::Vector2 last = GetTailCatLastPos();
+    MapManager* map = MapManager::Of(*gameObject());
+    if (!map) return;
+    engine::GameObject* obj = CreateBody(body, map->GetTileCenter(last), gameObject());
+    if (!obj) return;
+    TailCat* tail = obj->AddComponent<TailCat>();
+    tail->Init(id, last, DirectionUtil::VecToDir(directionCoord), static_cast<int>(catsList.size()),
+               aniCurve);
+    catsList.emplace_back(tail);
 }
 
 bool CatManager::SetNextPosCats() {
@@ -62,6 +89,8 @@ bool CatManager::SetNextPosCats() {
             cat->SetNextPos(ahead->lastCoord());
         }
     }
+    // The lobby's line-up files out behind the train, one cat a tic, so none stands on another.
+    JoinLineUp();
     return true;
 }
 

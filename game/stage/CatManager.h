@@ -31,6 +31,11 @@ public:
     void DoUpdate();
     void InputDir(Direction direction);
     void MakeCat();
+    // The cats the lobby picked (GameData.inGameCatLst, the head's own cat left out), still to join
+    // the train: one joins behind the tail at each tic until all have.
+    std::vector<int> lineUp;
+    void AddLineUp(int headID);
+    void JoinLineUp();
     void MeetTarget();
     void CatDie(DyingType dyingType);
     engine::Vector2 GetCoordHeadCatCur() const;

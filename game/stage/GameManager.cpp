@@ -105,6 +105,9 @@ void GameManager::Init() {
             profile->SetLevelUpGameLevel(level);
     }
 
+    // The boosts add their cats to the line-up for this run only; a restart takes the line-up.
+    const std::vector<int> lineUp = data->inGameCatLst;
+    const bool speedBoost = data->isSpeed;
     data->LoadStage(stageNum);
     const StageInfo& info = data->stageInfo;
     if (!info.valid) {
@@ -114,6 +117,10 @@ void GameManager::Init() {
         return;
     }
     StageTime = curStageTime = static_cast<float>(info.stageTime);
+    // The speed boost bought in the lobby: the train starts three steps quicker, as after three
+    // speed-up boxes, so timed goals are reached sooner.
+    if (speedBoost)
+        for (int i = 0; i < kSpeedBoostSteps; ++i) IncreaseSpeed();
 
     // The stage's own managers; a scene without one of them cannot run (the lookup has said which).
     MapManager* map = MapManager::Of(*gameObject());
@@ -126,6 +133,7 @@ void GameManager::Init() {
     }
     map->Init();
     cats->Init(map->GetTileCenter(info.startPos), info.direction);
+    data->inGameCatLst = lineUp;
     controller->Init();
     if (cameraManager) cameraManager->Init();
 

@@ -37,6 +37,7 @@ public:
     static constexpr float maxTic = 0.37f;
     static constexpr float minTic = 0.17f;
     static constexpr float ticStep = 0.02f;
+    static constexpr int kSpeedBoostSteps = 3;
 
     State curState = State::Init;
     State state() const { return curState; }

@@ -107,6 +107,8 @@ void StageLaunch::RegisterReport() {
         if (const CatManager* cats = CatManager::Of(*gm->gameObject());
             cats && !cats->catsList.empty() && cats->catsList[0])
             engine::RunReport::Set("headCat", cats->catsList[0]->ID());
+        if (const CatManager* cats = CatManager::Of(*gm->gameObject()))
+            engine::RunReport::Set("trainLength", static_cast<int>(cats->catsList.size()));
     });
 }
 

@@ -3,7 +3,7 @@
 #   -DPURRADE=path -DDATA=folder -DWORK=folder for reports -DSCRIPTS=folder of the lobby scripts
 # Scrolling: a slow drag moves the camera with the finger, a flick carries it on, a hard flick past
 # the top stops dead outside the limits until the next release springs it back, and every run comes
-# to rest inside them. A tap on the music switch stores the music as off. The stage button leaves
+# to rest inside them. A tap on the music switch stores the music as off. The stage window leaves
 # for a run in "InGame". A level-up waiting for the lobby is shown once.
 file(REMOVE_RECURSE "${DATA}")
 
@@ -84,10 +84,12 @@ if(NOT shown EQUAL 1 OR NOT state STREQUAL "LobbyMode" OR pending)
   message(FATAL_ERROR "the level-up notice: ${shown} shown, state ${state}, still pending ${pending}\n${report_text}")
 endif()
 
-# The stage button: the curtain, the scene wait and the stage.
-run_lobby(lobby_stage.json 520 "${WORK}/lobby-stage.json")
+# From UI level 1 the stage button opens the stage window, whose start button (pressed twice)
+# plays the next story stage: the curtain, the scene wait and stage 1 with the guide cat alone.
+run_lobby(lobby_stage.json 560 "${WORK}/lobby-stage.json")
 string(JSON scene GET "${report_text}" scene)
 string(JSON stage GET "${report_text}" stage)
-if(NOT scene STREQUAL "InGame" OR NOT stage GREATER 0)
-  message(FATAL_ERROR "the stage button did not start a stage: ${scene} ${stage}\n${report_text}")
+string(JSON train GET "${report_text}" trainLength)
+if(NOT scene STREQUAL "InGame" OR NOT stage EQUAL 1 OR NOT train EQUAL 1)
+  message(FATAL_ERROR "the stage window did not start story stage 1: ${scene} ${stage} ${train}\n${report_text}")
 endif()

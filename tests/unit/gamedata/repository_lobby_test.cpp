@@ -25,7 +25,8 @@ protected:
         Fill(data->dataSector, sectors + "]}");
         Fill(data->dataStage, R"({"list":[{"_ID":1},{"_ID":2},{"_ID":3},
             {"_ID":4,"_FloorMapID":9,"_TagetType":1,"_TargetDataID":40},
-            {"_ID":5,"_FloorMapID":9,"_TagetType":2,"_TargetReturnValue":5,"_TargetDataID":4}]})");
+            {"_ID":5,"_FloorMapID":9,"_TagetType":2,"_TargetReturnValue":5,"_TargetDataID":4},
+            {"_ID":50001},{"_ID":60000}]})");
         Fill(data->dataFloorMap, R"({"list":[{"_ID":9,"_Map01":100012,"_Map02":100100,"_Map03":100050,
             "_Map04":501,"_Map05":100099,"_Map06":0,"_Map07":300}]})");
         // The preview counts the target row numbered like the stage (4), not its TargetDataID.
@@ -53,7 +54,7 @@ TEST_F(LobbyInfoTest, OpensTheProfilesMapsAndPlacesFurnitureInTheirSlots) {
     EXPECT_EQ(log.errors(), (std::vector<std::string>{"This sector is not blank", "This Map is not Opened"}));
     EXPECT_EQ(lobby.rangeFntInfo, &field);  // the profile's own list
     EXPECT_EQ(lobby.catInfos, &cats);
-    EXPECT_EQ(lobby.maxStage, 5);
+    EXPECT_EQ(lobby.maxStage, 5) << "the tutorial and random stages are not story stages";
 
     log.Clear();
     lobby.OpenSector(3);

@@ -217,12 +217,12 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
     const Case cases[] = {
         {0, false, false, 0, false, false, false, false, false, false, false, false},
         {1, false, false, 0, false, false, false, false, false, false, false, false},
-        {3, true, true, 2, true, true, false, false, false, true, false, true},
-        {4, false, true, 4, true, true, true, false, false, false, false, false},
-        {5, true, true, 5, true, true, true, true, false, false, true, true},
+        {3, true, true, 3, true, true, false, false, false, true, false, true},
+        {4, false, true, 5, true, true, true, false, false, false, false, false},
+        {5, true, true, 6, true, true, true, true, false, false, true, true},
         // The comic button stays unlocked after the visit that unlocked it.
-        {7, false, true, 6, true, true, true, true, true, false, false, false},
-        {7, true, true, 6, true, true, true, true, true, false, false, true},
+        {7, false, true, 7, true, true, true, true, true, false, false, false},
+        {7, true, true, 7, true, true, true, true, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.levelUp ? " up" : ""));
@@ -267,12 +267,12 @@ TEST_F(LobbySceneTest, UnfoldingTheMenuTakesTheStageButtonOffAndFoldingBringsItB
     menu->btn->onClick().Invoke();
     Step(30);
     EXPECT_FALSE(menu->isFold());
-    EXPECT_FALSE(stage->isInCanvas);
+    EXPECT_FALSE(stage->isShow);
     for (auto& b : menu->mainButtons) EXPECT_TRUE(b->button->interactable());
     menu->btn->onClick().Invoke();
     Step(30);
     EXPECT_TRUE(menu->isFold());
-    EXPECT_TRUE(stage->isInCanvas);
+    EXPECT_TRUE(stage->isShow);
     for (auto& b : menu->mainButtons) EXPECT_FALSE(b->button->interactable());
 }
 

@@ -147,7 +147,7 @@ TEST_F(PanelShopTest, AnOpenLobbyShowsTheNewListWhenTheShopOpensAgain) {
     ASSERT_NE(ui, nullptr);
     Tap(kMenu + "BtnFolding");
     Step(40);
-    EXPECT_FALSE(ui->btnStage->isInCanvas) << "the open menu takes the stage button off";
+    EXPECT_FALSE(ui->btnStage->isShow) << "the open menu takes the stage button off";
     Tap(kMenu + "BtnEnterNewShop");
     ASSERT_TRUE(shop->isOpen());
     EXPECT_TRUE(ui->btnMenuMain->isFold());
@@ -166,7 +166,7 @@ TEST_F(PanelShopTest, AnOpenLobbyShowsTheNewListWhenTheShopOpensAgain) {
         SCOPED_TRACE(step);
         Tap("Canvas/WinNewShop/scrollView/BtnClose");
         EXPECT_FALSE(shop->isOpen());
-        EXPECT_TRUE(ui->btnStage->isInCanvas) << "closing brings the stage button back";
+        EXPECT_TRUE(ui->btnStage->isShow) << "closing brings the stage button back";
         SetClock(kNow.ToTime() + step * 48 * 3600 + 3600);
         shop->OpenWindow();
         Step();

@@ -41,6 +41,7 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
     if (!options.script.empty()) {
         auto script = ScriptedInput::Load(options.script);
         if (!script) return kExitUsage;
+        UseScriptSeed(options, *script);
         runner.SetScript(std::move(*script));
     }
 
@@ -63,6 +64,12 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
     }
 
     return Finish(options, runner.frame(), exit);
+}
+
+void HeadlessRunner::UseScriptSeed(const LaunchOptions& options, const ScriptedInput& script) {
+    if (options.seed || !script.seed()) return;
+    Random::InitState(*script.seed());
+    Log::Info("Random seed " + std::to_string(*script.seed()) + " from the script");
 }
 
 void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::string& fallback) {

@@ -38,6 +38,8 @@ public:
     // The game's start-up for the scene a run begins in (the program binds it; none by default).
     using StartUpHook = std::function<void(const std::string& scene)>;
     static void SetStartUp(StartUpHook hook);
+    // A recorded script's seed replaces the clock's when no --seed was given.
+    static void UseScriptSeed(const LaunchOptions& options, const ScriptedInput& script);
     // Saves the preferences and writes the report; returns exit, or kExitFailed if either fails.
     static int Finish(const LaunchOptions& options, int frames, int exit);
 

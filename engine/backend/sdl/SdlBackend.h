@@ -72,7 +72,14 @@ public:
     // Where a touch (0..1 across the window from the top left) lands on the screen.
     static Vector2 TouchToScreen(float x, float y, int pixelW, int pixelH);
 
+    // The pad direction (an Input::Key) a stick at (x, y) holds, SDL's axis units, y down; -1 for
+    // none. `held` is the one held so far.
+    static int StickDirection(int x, int y, int held);
+
 private:
+    void StickMoved(int joystick);
+    void DrawFocusMark(int height);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string error_;

@@ -33,6 +33,7 @@ int WindowRun(const LaunchOptions& options, SdlBackend& backend) {
     if (!options.script.empty()) {
         script = ScriptedInput::Load(options.script);
         if (!script) return HeadlessRunner::kExitUsage;
+        HeadlessRunner::UseScriptSeed(options, *script);
     }
 
     SdlAudio audio;

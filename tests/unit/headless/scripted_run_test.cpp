@@ -48,9 +48,16 @@ std::string Edges() {
     std::string pointer = std::string(Input::pointerDown() ? "D" : "") + (Input::pointerHeld() ? "H" : "") +
                           (Input::pointerUp() ? "U" : "");
     std::string back = std::string(Input::backKeyDown() ? "b" : "") + (Input::backKeyUp() ? "^" : "");
+    std::string keys;
+    for (int k = 0; k < Input::kKeyCount; ++k) {
+        const auto key = static_cast<Input::Key>(k);
+        if (Input::keyDown(key)) keys += std::string(Input::KeyName(key)) + "v";
+        if (Input::keyUp(key)) keys += std::string(Input::KeyName(key)) + "^";
+    }
     std::string frame = std::to_string(Time::frameCount());
     if (!pointer.empty()) return frame + " " + pointer + " " + Point(Input::pointerPosition());
     if (!back.empty()) return frame + " " + back;
+    if (!keys.empty()) return frame + " " + keys;
     return "";
 }
 
@@ -117,6 +124,11 @@ TEST_F(ScriptedRun, BadScriptsNameFileLineAndColumn) {
         {"[{\"frame\": 1, \"background\": 1e9}]", "1:2: background needs"},
         {"[{\"frame\": 1, \"background\": true}]", "1:2: background needs"},
         {"[3]", "1:2: an event must be an object"},
+        {"[{\"frame\": 1, \"key\": \"jump\"}]", "1:2: key needs a key"},
+        {"[{\"frame\": 1, \"keyDown\": 3}]", "1:2: keyDown needs a key"},
+        {"[{\"seed\": -1}]", "1:2: seed stands alone"},
+        {"[{\"seed\": 4294967296}]", "1:2: seed stands alone"},
+        {"[{\"seed\": 7, \"frame\": 1}]", "1:2: seed stands alone"},
         // Brackets and commas inside names do not confuse the position of the next event.
         {"[{\"frame\": 1, \"tap\": \"a]b,{\\\"\"},  {\"frame\": 0, \"back\": true}]", "1:35: frame must be"},
     };
@@ -165,11 +177,18 @@ TEST_F(ScriptedRun, EventsShowAsInputEdgesOnTheirFrames) {
         {"frame": 14, "release": [6, 6]},
         {"frame": 17, "press": [1, 1]},
         {"frame": 18, "move": [2, 3]},
-        {"frame": 19, "release": [4, 4]}
+        {"frame": 19, "release": [4, 4]},
+        {"seed": 4294967295},
+        {"frame": 20, "key": "up"},
+        {"frame": 22, "keyDown": "submit"},
+        {"frame": 25, "keyUp": "submit"},
+        {"frame": 26, "keyDown": "back"},
+        {"frame": 27, "keyUp": "back"}
     ])",
                                        "s.json");
     ASSERT_TRUE(script);
-    EXPECT_EQ(script->lastFrame(), 19);
+    EXPECT_EQ(script->lastFrame(), 27);
+    EXPECT_EQ(script->seed(), 4294967295u);
 
     std::vector<std::string> seen;
     StartScene("Probe", [&] {
@@ -180,14 +199,15 @@ TEST_F(ScriptedRun, EventsShowAsInputEdgesOnTheirFrames) {
     HeadlessRunner runner;
     runner.SetScript(std::move(*script));
     Log::Capture capture;
-    EXPECT_EQ(runner.Run(20), 20);
+    EXPECT_EQ(runner.Run(28), 28);
 
     const std::vector<std::string> expected = {
-        "2 DH 100,200", "3 U 100,200",                                         // tap
-        "5 DH 0,0",     "6 H 10,20",   "7 H 20,40", "8 H 30,60", "9 U 30,60",  // swipe over 3 frames
-        "12 b",         "13 ^",                                                // back key
+        "2 DH 100,200", "3 U 100,200",                                           // tap
+        "5 DH 0,0",     "6 H 10,20",   "7 H 20,40",  "8 H 30,60",  "9 U 30,60",  // swipe over 3 frames
+        "12 b",         "13 ^",                                                  // back key
         "14 DH 5,5",    "15 U 6,6",                 // press and release in one frame
         "17 DH 1,1",    "18 H 2,3",    "19 U 4,4",  // 16: "Missing" found no object
+        "20 upv",       "21 up^",      "22 submitv", "25 submit^", "26 b",      "27 ^",  // keys
     };
     EXPECT_EQ(seen, expected);
     ASSERT_EQ(capture.errors().size(), 1u);

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 
+#include "engine/backend/headless/RunRecorder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
@@ -44,6 +45,7 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
         UseScriptSeed(options, *script);
         runner.SetScript(std::move(*script));
     }
+    if (!StartRecord(options)) return kExitFailed;
 
     LoadStartScene(options);
 
@@ -86,7 +88,12 @@ void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::str
     }
 }
 
+bool HeadlessRunner::StartRecord(const LaunchOptions& options) {
+    return options.record.empty() || RunRecorder::Start(options.record, Random::seed());
+}
+
 int HeadlessRunner::Finish(const LaunchOptions& options, int frames, int exit) {
+    RunRecorder::Finish(frames);
     if (!Prefs::Save()) exit = kExitFailed;
     if (Platform::startFailed()) exit = kExitFailed;
     if (!options.report.empty()) {

@@ -40,7 +40,10 @@ public:
     static void SetStartUp(StartUpHook hook);
     // A recorded script's seed replaces the clock's when no --seed was given.
     static void UseScriptSeed(const LaunchOptions& options, const ScriptedInput& script);
-    // Saves the preferences and writes the report; returns exit, or kExitFailed if either fails.
+    // Starts --record's recorder, if asked for; false after one error line.
+    static bool StartRecord(const LaunchOptions& options);
+    // Ends the record, saves the preferences and writes the report; returns exit, or kExitFailed if either
+    // fails.
     static int Finish(const LaunchOptions& options, int frames, int exit);
 
 private:

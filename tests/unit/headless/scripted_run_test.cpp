@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/headless/RunRecorder.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -354,6 +359,96 @@ TEST_F(ScriptedRun, MainWithoutAStartSceneOrWithABadScript) {
     EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitFailed);
     EXPECT_EQ(Time::frameCount(), HeadlessRunner::kFrameGuard);
     EXPECT_TRUE(capture.Contains("without a quit"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the game saw in every frame of a scripted run, and the record the run wrote.
+struct Recorded {
+    std::vector<std::string> seen;
+    std::string record;
+};
+
+class RecordedRun : public ScriptedRun {
+protected:
+    Recorded Run(const std::string& scriptText, int frames, bool record) {
+        World::Reset();
+        Recorded out;
+        auto script = ScriptedInput::Parse(scriptText, "s.json");
+        EXPECT_TRUE(script);
+        if (!script) return out;
+        StartScene("Probe", [&out] {
+            std::string e = Edges();
+            if (!e.empty()) out.seen.push_back(e);
+        });
+        EXPECT_TRUE(SceneManager::LoadSceneNow("Probe"));
+        const std::string path = (dir / "rec.json").string();
+        if (record) {
+            EXPECT_TRUE(RunRecorder::Start(path, 1234));
+        }
+        HeadlessRunner runner;
+        runner.SetScript(std::move(*script));
+        runner.Run(frames);
+        if (record) RunRecorder::Finish(runner.frame());
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        out.record = text.str();
+        return out;
+    }
+};
+
+// The record is a script that gives the game the same input in the same frames, bursts that
+// Input spread over frames included; a replay records the same script again.
+TEST_F(RecordedRun, ARecordReplaysTheSameInput) {
+    const std::string script = R"([
+        {"frame": 2, "swipe": {"from": [10, 10], "to": [90, 50], "frames": 3}},
+        {"frame": 9, "press": [5, 5]}, {"frame": 9, "release": [6, 6]},
+        {"frame": 9, "press": [7, 7]}, {"frame": 9, "release": [8, 8]},
+        {"frame": 12, "back": true},
+        {"frame": 14, "key": "left"}, {"frame": 14, "keyDown": "submit"}, {"frame": 17, "keyUp": "submit"},
+        {"frame": 19, "background": 600}
+    ])";
+    const Recorded first = Run(script, 24, true);
+    ASSERT_FALSE(first.seen.empty());
+    auto parsed = ScriptedInput::Parse(first.record, "rec.json");
+    ASSERT_TRUE(parsed) << first.record;
+    EXPECT_EQ(parsed->seed(), 1234u);
+    EXPECT_EQ(parsed->lastFrame(), 24);
+    EXPECT_NE(first.record.find("\"background\": 600.0"), std::string::npos) << first.record;
+
+    const Recorded replay = Run(first.record, 30, true);
+    EXPECT_EQ(replay.seen, first.seen);
+    EXPECT_EQ(replay.record, first.record);
+}
+
+// A crash mid-run leaves a record that parses, ending with a quit in the frame it struck.
+TEST_F(RecordedRun, ACrashWritesTheRecordSoFar) {
+    auto crashAfter = [&](const std::string& path, int frames, bool terminate) {
+        World::Reset();
+        if (!RunRecorder::Start(path, 5)) std::exit(3);
+        HeadlessRunner runner;
+        runner.SetScript(*ScriptedInput::Parse(R"([{"frame": 3, "key": "up"}])", "s.json"));
+        runner.Run(frames);
+        if (terminate) std::terminate();
+        std::raise(SIGSEGV);
+    };
+    const std::string segv = (dir / "segv.json").string(), term = (dir / "terminate.json").string();
+    EXPECT_EXIT(crashAfter(segv, 7, false), ::testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_EXIT(crashAfter(term, 7, true), ::testing::KilledBySignal(SIGABRT), "");
+    for (const std::string& path : {segv, term}) {
+        SCOPED_TRACE(path);
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = ScriptedInput::Parse(text.str(), path);
+        ASSERT_TRUE(parsed) << text.str();
+        EXPECT_EQ(parsed->seed(), 5u);
+        EXPECT_EQ(parsed->lastFrame(), 7);
+        EXPECT_NE(text.str().find("{\"frame\": 3, \"keyDown\": \"up\"}"), std::string::npos) << text.str();
+    }
 }
 
 }  // namespace

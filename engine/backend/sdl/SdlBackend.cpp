@@ -241,6 +241,10 @@ std::string SdlBackend::rendererName() const {
     return info.name;
 }
 
+SDL_Renderer* SdlBackend::sdlRenderer() const {
+    return impl_ ? impl_->renderer : nullptr;
+}
+
 int SdlBackend::width() const {
     return impl_ ? impl_->Width() : 0;
 }

@@ -7,6 +7,8 @@
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "game/boot/StartUp.h"
 
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
 
     LaunchOptions::Apply(parsed.options);
     const LaunchOptions& options = LaunchOptions::current();
+    // Installed, the resources lie beside the program; in the build tree, in the source tree.
+    if (std::string installed = Resources::InstalledRoot(PURRADE_INSTALLED_RESOURCES); !installed.empty()) {
+        Resources::SetRoot(installed);
+        Log::Info("Resources: " + installed);
+    }
     // Scripted taps name interface objects; the event system knows where they are on screen.
     ScriptedInput::SetTapResolver(&EventSystem::ScreenPointOf);
     // A run started in any scene has the managers a start from the logo has.

@@ -1,8 +1,10 @@
 // Drawing one frame of a busy stage with SDL's software renderer in an offscreen 540 x 960 window:
 // 300 sprites (a floor of opaque tiles, boxes and raised pieces on a second sorting layer, tinted,
 // mirrored and turned cats and sparkles with transparency) under 100 interface elements (plain and
-// textured panels, icons, bar and radial fills, texts in Latin and Hangul). The last line compares
-// the mean frame with the 1/60 s budget.
+// textured panels, icons, bar and radial fills, texts in Latin and Hangul), against the 1/60 s
+// budget; and the same frame against its floor: a bare SDL loop on the same renderer that copies the
+// same textures to the same places (the draws our frame asked for, captured once), with none of our
+// collecting, sorting, layout or caching. The last line is that side-by-side ratio.
 #include <benchmark/benchmark.h>
 
 #include "support/MeanTimeReporter.h"
@@ -12,6 +14,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+#include "engine/backend/sdl/QuadPainter.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -186,6 +193,112 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
 
+// One bare SDL call per draw our frame made, worked out before the loop.
+struct BareDraw {
+    enum Kind { Fill, Copy, CopyEx, Geometry } kind;
+    SDL_Texture* texture;
+    SDL_Rect src;
+    SDL_FRect dst;
+    double angle;
+    SDL_RendererFlip flip;
+    SDL_Color color;
+    std::vector<SDL_Vertex> vertices;
+};
+
+std::vector<BareDraw> BareDraws(const std::vector<QuadPainter::Call>& calls) {
+    std::vector<BareDraw> out;
+    for (const QuadPainter::Call& c : calls) {
+        BareDraw d{BareDraw::Copy, c.texture, {}, {}, 0, SDL_FLIP_NONE, c.color, {}};
+        if (!c.fan.empty()) {
+            d.kind = BareDraw::Geometry;
+            d.vertices = c.fan;
+            out.push_back(std::move(d));
+            continue;
+        }
+        const float ux = c.topRight.x - c.topLeft.x, uy = c.topRight.y - c.topLeft.y;
+        const float vx = c.bottomLeft.x - c.topLeft.x, vy = c.bottomLeft.y - c.topLeft.y;
+        const float lu = std::sqrt(ux * ux + uy * uy), lv = std::sqrt(vx * vx + vy * vy);
+        const float cx = c.topLeft.x + (ux + vx) * 0.5f, cy = c.topLeft.y + (uy + vy) * 0.5f;
+        d.dst = {cx - lu * 0.5f, cy - lv * 0.5f, lu, lv};
+        d.src = {static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w),
+                 static_cast<int>(c.src.h)};
+        d.angle = std::atan2(uy, ux) * 180.0 / 3.14159265358979;
+        if (ux * vy - uy * vx < 0) d.flip = SDL_FLIP_VERTICAL;
+        if (!c.texture) {
+            d.kind = BareDraw::Fill;
+        } else if (std::fabs(ux * vx + uy * vy) > 1e-3f * lu * lv) {
+            d.kind = BareDraw::Geometry;
+            d.vertices = {{c.topLeft, c.color, {0, 0}},
+                          {c.topRight, c.color, {1, 0}},
+                          {{c.topRight.x + vx, c.topRight.y + vy}, c.color, {1, 1}},
+                          {c.bottomLeft, c.color, {0, 1}}};
+        } else if (std::fabs(d.angle) > 0.01 || d.flip != SDL_FLIP_NONE) {
+            d.kind = BareDraw::CopyEx;
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+void BM_BareSdlFloor(benchmark::State& state) {
+    SdlBackend backend;
+    if (!backend.Open({})) {
+        state.SkipWithError(backend.error().c_str());
+        return;
+    }
+    BuildScene();
+    std::vector<QuadPainter::Call> calls;
+    QuadPainter::SetCapture(&calls);
+    backend.Draw();
+    QuadPainter::SetCapture(nullptr);
+    backend.Present();
+    const std::vector<BareDraw> draws = BareDraws(calls);
+    SDL_Renderer* r = backend.sdlRenderer();
+    const Color bg = Camera::main() ? Camera::main()->backgroundColor() : Color::black();
+    const SDL_Color clear = QuadPainter::ToSdl(bg);
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(r);
+        for (const BareDraw& d : draws) {
+            if (d.kind == BareDraw::Fill) {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
+                SDL_RenderFillRectF(r, &d.dst);
+                continue;
+            }
+            if (d.texture) {
+                SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
+                SDL_SetTextureAlphaMod(d.texture, d.color.a);
+            }
+            switch (d.kind) {
+                case BareDraw::Copy:
+                    SDL_RenderCopyF(r, d.texture, &d.src, &d.dst);
+                    break;
+                case BareDraw::CopyEx:
+                    SDL_RenderCopyExF(r, d.texture, &d.src, &d.dst, d.angle, nullptr, d.flip);
+                    break;
+                default:
+                    if (d.texture)
+                        SDL_SetTextureColorMod(d.texture, 255, 255, 255),
+                            SDL_SetTextureAlphaMod(d.texture, 255);
+                    if (d.vertices.size() == 4)
+                        SDL_RenderGeometry(r, d.texture, d.vertices.data(), 4, kQuad, 6);
+                    else
+                        SDL_RenderGeometry(r, d.texture, d.vertices.data(),
+                                           static_cast<int>(d.vertices.size()), nullptr, 0);
+                    break;
+            }
+        }
+        SDL_RenderPresent(r);
+    }
+    state.counters["draws"] = static_cast<double>(draws.size());
+    backend.Close();
+    World::Reset();
+}
+BENCHMARK(BM_BareSdlFloor)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +315,13 @@ int main(int argc, char** argv) {
     std::printf("frame %.1f us with the %s renderer, %d sprites and %d interface elements\n",
                 gMeasured.secondsPerFrame * 1e6, gRenderer.c_str(), kSprites, kElements);
     std::printf("ratio frame_budget %.4f\n", gMeasured.secondsPerFrame / kFrame);
+    const double floor = reporter.Of("BM_BareSdlFloor");
+    if (floor <= 0) {
+        std::printf("the bare SDL loop was not measured\n");
+        return 1;
+    }
+    std::printf("bare SDL loop %.1f us for the same draws\n", floor * 1e6);
+    std::printf("ratio draw_vs_sdl_floor %.4f\n", gMeasured.secondsPerFrame / floor);
     std::fflush(stdout);
     return 0;
 }

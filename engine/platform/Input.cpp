@@ -54,7 +54,16 @@ struct Button {
 
 struct State {
     Button pointer, back;
+    Button keys[Input::kKeyCount];
 };
+
+constexpr std::string_view kKeyNames[Input::kKeyCount] = {"up",    "down",   "left", "right",
+                                                          "start", "submit", "next", "previous"};
+
+Input::FrameObserver& Observer() {
+    static Input::FrameObserver observer = nullptr;
+    return observer;
+}
 
 State& S() {
     static State s;
@@ -92,6 +101,39 @@ bool Input::backKeyUp() {
     return S().back.up;
 }
 
+std::string_view Input::KeyName(Key key) {
+    return kKeyNames[static_cast<int>(key)];
+}
+
+std::optional<Input::Key> Input::KeyFromName(std::string_view name) {
+    for (int i = 0; i < kKeyCount; ++i)
+        if (kKeyNames[i] == name) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+bool Input::keyDown(Key key) {
+    return S().keys[static_cast<int>(key)].down;
+}
+bool Input::keyHeld(Key key) {
+    return S().keys[static_cast<int>(key)].held;
+}
+bool Input::keyUp(Key key) {
+    return S().keys[static_cast<int>(key)].up;
+}
+
+void Input::SetKey(Key key, bool pressed) {
+    S().keys[static_cast<int>(key)].Set(pressed, {});
+}
+
+void Input::PressKey(Key key) {
+    SetKey(key, true);
+    SetKey(key, false);
+}
+
+void Input::SetFrameObserver(FrameObserver observer) {
+    Observer() = observer;
+}
+
 void Input::SetPointer(bool pressed, Vector2 position) {
     S().pointer.Set(pressed, position);
 }
@@ -112,6 +154,8 @@ void Input::PressBack() {
 void Input::BeginFrame() {
     S().pointer.BeginFrame();
     S().back.BeginFrame();
+    for (Button& k : S().keys) k.BeginFrame();
+    if (Observer()) Observer()();
 }
 
 void Input::Reset() {

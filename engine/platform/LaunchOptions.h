@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;
     std::string lang;      // "ko" or "en"; "" for the system's
     std::string report;    // JSON summary at exit
+    std::string record;    // the run's input, written as a script
     bool verbose = false;  // the window's game prints its plain log lines too
 
     static const LaunchOptions& current();

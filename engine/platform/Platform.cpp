@@ -139,6 +139,9 @@ void Platform::AddPauseListener(std::function<void(bool paused)> listener) {
 std::time_t Platform::Now() {
     return std::time(nullptr) + static_cast<std::time_t>(S().clockOffset);
 }
+double Platform::clockAdvance() {
+    return S().clockOffset;
+}
 void Platform::AdvanceClock(double seconds) {
     // A century at most, so that the clock stays a valid time.
     constexpr double kLongest = 100.0 * 365 * 24 * 3600;

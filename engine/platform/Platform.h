@@ -52,6 +52,7 @@ public:
     // pretends to spend away (AdvanceClock).
     static std::time_t Now();
     static void AdvanceClock(double seconds);
+    static double clockAdvance();  // seconds moved on so far
 
     // The persistent data folder, created on first use: the override if set, else
     // $XDG_DATA_HOME/purrade, else ~/.local/share/purrade.

@@ -66,6 +66,16 @@ void Resources::SetRoot(std::string folder) {
     S().root = std::move(folder);
 }
 
+std::string Resources::InstalledRoot(const std::string& relative) {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || relative.empty()) return "";
+    const fs::path folder = program.parent_path() / relative;
+    if (!fs::is_directory(folder, ec)) return "";
+    const fs::path canonical = fs::canonical(folder, ec);
+    return ec ? "" : canonical.string();
+}
+
 std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
     // Resource paths name files inside the folder only.
     if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return {};

@@ -55,6 +55,9 @@ public:
     // The resources folder; defaults to the source tree's assets/Resources.
     static const std::string& root();
     static void SetRoot(std::string folder);
+    // An installed program's resources: the folder at `relative` from the running program's own
+    // folder, canonical, or "" when there is none (a program run from its build tree).
+    static std::string InstalledRoot(const std::string& relative);
     // The file for a resource path with one of the extensions, or "" if there is none.
     static std::string FindFile(const std::string& path, const std::vector<std::string>& extensions);
     static std::string ReadFile(const std::string& file, bool* ok = nullptr);

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIBehaviour.h"
 
 REGISTER_COMPONENT(engine::EventSystem, "EventSystem")
@@ -32,6 +34,8 @@ struct State {
     Ref<GameObject> drag;
     PointerEventData data;
     Vector2 last{};
+    Ref<GameObject> focus;
+    bool directionsClaimed = false;
 };
 
 State& S() {
@@ -49,6 +53,8 @@ State& S() {
         s.drag.Reset();
         s.data = {};
         s.last = {};
+        s.focus.Reset();
+        s.directionsClaimed = false;
     });
     // Right after Input (order -1000) has turned the raw pointer into this frame's edges.
     return FrameLoop::AddHook(
@@ -133,7 +139,134 @@ void Release(State& s, GameObject* hit) {
     d.eligibleForClick = false;
 }
 
+bool ScreenCentre(GameObject* obj, Vector2& out) {
+    auto* rt = obj ? dynamic_cast<RectTransform*>(obj->transform()) : nullptr;
+    return rt && rt->LocalToScreenPoint(rt->rect().center(), out);
+}
+
+// Whether a tap at the object's middle would click it: on screen, interactable, not covered.
+bool Reachable(GameObject* obj) {
+    if (!obj || !obj->alive() || !obj->activeInHierarchy()) return false;
+    if (auto* sel = obj->GetComponent<Selectable>();
+        sel && (!sel->isActiveAndEnabled() || !sel->IsInteractable()))
+        return false;
+    Vector2 c;
+    if (!ScreenCentre(obj, c)) return false;
+    if (c.x < 0 || c.y < 0 || c.x >= static_cast<float>(Camera::pixelWidth()) ||
+        c.y >= static_cast<float>(Camera::pixelHeight()))
+        return false;
+    return FindHandler(EventSystem::Raycast(c), UIBehaviour::kPointerClick) == obj;
+}
+
+// The nearest focusable object from `from` in direction d, favouring ones straight ahead.
+GameObject* Neighbour(GameObject* from, Vector2 d) {
+    Vector2 c;
+    if (!ScreenCentre(from, c)) return nullptr;
+    GameObject* best = nullptr;
+    float bestScore = 0;
+    for (GameObject* g : EventSystem::Focusable()) {
+        if (g == from) continue;
+        Vector2 p;
+        if (!ScreenCentre(g, p)) continue;
+        const Vector2 v = p - c;
+        const float along = v.x * d.x + v.y * d.y;
+        const float across = std::abs(v.x * d.y - v.y * d.x);
+        if (along <= 0.5f) continue;
+        const float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = g;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void Click(GameObject* obj) {
+    PointerEventData e;
+    ScreenCentre(obj, e.position);
+    e.pressPosition = e.position;
+    e.hit = e.pressObject = obj;
+    e.eligibleForClick = true;
+    Send(obj, UIBehaviour::kPointerClick, e);
+}
+
+void Navigate(State& s) {
+    using K = Input::Key;
+    const bool directions = !s.directionsClaimed;
+    s.directionsClaimed = false;
+    Vector2 dir{};
+    if (directions) {
+        if (Input::keyDown(K::Up)) dir = {0, 1};
+        if (Input::keyDown(K::Down)) dir = {0, -1};
+        if (Input::keyDown(K::Left)) dir = {-1, 0};
+        if (Input::keyDown(K::Right)) dir = {1, 0};
+    }
+    const bool next = Input::keyDown(K::Next), previous = Input::keyDown(K::Previous);
+    const bool submit = Input::keyDown(K::Submit);
+    GameObject* focus = s.focus.get();
+    if (focus && !Reachable(focus)) {
+        s.focus.Reset();
+        focus = nullptr;
+    }
+    if (dir == Vector2{} && !next && !previous && !submit) return;
+    if (!focus) {
+        std::vector<GameObject*> all = EventSystem::Focusable();
+        if (!all.empty()) s.focus = all.front();
+        return;
+    }
+    if (submit) {
+        Click(focus);
+        return;
+    }
+    if (next || previous) {
+        std::vector<GameObject*> all = EventSystem::Focusable();
+        auto at = std::find(all.begin(), all.end(), focus);
+        if (at == all.end() || all.empty()) return;
+        const size_t i = static_cast<size_t>(at - all.begin());
+        s.focus = all[next ? (i + 1) % all.size() : (i + all.size() - 1) % all.size()];
+        return;
+    }
+    if (GameObject* n = Neighbour(focus, dir)) s.focus = n;
+}
+
 }  // namespace
+
+GameObject* EventSystem::focusedObject() {
+    GameObject* f = S().focus.get();
+    return f && Reachable(f) ? f : nullptr;
+}
+
+void EventSystem::SetFocus(GameObject* obj) {
+    S().focus = obj;
+}
+
+void EventSystem::ClaimDirectionKeys() {
+    S().directionsClaimed = true;
+}
+
+std::vector<GameObject*> EventSystem::Focusable() {
+    std::vector<GameObject*> out;
+    for (Canvas* canvas : Canvas::RootCanvases())
+        for (const auto& ref : canvas->drawList()) {
+            Graphic* g = ref.get();
+            if (!g || !g->IsRaycastable()) continue;
+            GameObject* h = FindHandler(g->gameObject(), UIBehaviour::kPointerClick);
+            if (h && std::find(out.begin(), out.end(), h) == out.end() && Reachable(h)) out.push_back(h);
+        }
+    // Reading order; rows a few pixels apart still read as one row.
+    std::vector<std::pair<Vector2, GameObject*>> at;
+    for (GameObject* g : out) {
+        Vector2 c;
+        ScreenCentre(g, c);
+        at.push_back({c, g});
+    }
+    std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.first.y - b.first.y) > 8) return a.first.y > b.first.y;
+        return a.first.x < b.first.x;
+    });
+    for (size_t i = 0; i < at.size(); ++i) out[i] = at[i].second;
+    return out;
+}
 
 void EventSystem::Describe(TypeBuilder<EventSystem>& t) {
     t.Field("dragThreshold", &EventSystem::dragThreshold_);
@@ -242,6 +375,7 @@ void EventSystem::Process() {
     s.overUI = hit != nullptr;
 
     if (Input::pointerDown()) {
+        s.focus.Reset();  // a pointer player needs no focus mark
         if (s.pressed) Release(s, hit);
         d = {};
         d.position = d.pressPosition = pos;
@@ -285,6 +419,7 @@ void EventSystem::Process() {
         Release(s, hit);
     }
     s.last = pos;
+    Navigate(s);
 }
 
 }  // namespace engine

@@ -45,6 +45,19 @@ public:
     // point at which the main camera shows a scene object's position, if that is on the screen.
     static std::optional<Vector2> ScreenPointOf(const std::string& path);
 
+    // Keyboard and controller focus: the object a Submit key clicks, marked on screen. Only what a
+    // tap at its middle would click can hold focus, so a window over others keeps focus inside it.
+    // The direction keys move it to the nearest such object that way, Next and Previous step
+    // through them in reading order, Submit clicks it, a pointer press clears it. With nothing
+    // focused, any of these keys focuses the top-left one.
+    static GameObject* focusedObject();
+    static void SetFocus(GameObject* obj);
+    // Objects that can take focus now, in reading order (top to bottom, then left to right).
+    static std::vector<GameObject*> Focusable();
+    // The game steers with the direction keys (a stage in play): focus leaves them alone in the
+    // next frame. Called every frame the game wants them.
+    static void ClaimDirectionKeys();
+
     // The frame hook; runs once per frame in the input phase.
     static void Process();
 

@@ -86,6 +86,8 @@ void VisitFields(R& u, V& v) {
     v("adSeenCount", u.adSeenCount);
     v("seenTutorial1", u.seenTutorial1);
     v("listSeenTutorial", u.listSeenTutorial);
+    // Added after the first release: last, so older files keep their order, and absent in them.
+    v("isColorBlind", u.isColorBlind);
     v("wonCutNums", u.wonCutNums);
 }
 

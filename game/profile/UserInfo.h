@@ -51,6 +51,8 @@ public:
     bool soundOnOff = true;
     bool musicOnOff = true;
     bool isControlPad = false;
+    // The stage's time states in colours safe for red-green colour blindness, with a second cue.
+    bool isColorBlind = false;
     int padPositionNo = 0;
     bool isADAgree = false;
     int _device = 0;

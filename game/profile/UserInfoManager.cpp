@@ -146,6 +146,11 @@ void UserInfoManager::SetControlPad(bool isControl) {
     SaveUserInfo();
 }
 
+void UserInfoManager::SetColorBlind(bool on) {
+    userInfo_.isColorBlind = on;
+    SaveUserInfo();
+}
+
 void UserInfoManager::SetControlPadPositionNo(int posNo) {
     userInfo_.padPositionNo = posNo;
     SaveUserInfo();

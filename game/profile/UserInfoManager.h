@@ -45,6 +45,7 @@ public:
     void SetSoundMusic(bool sound, bool music);
     void SetControlPad(bool isControl);
     void SetControlPadPositionNo(int posNo);
+    void SetColorBlind(bool on);
 
     // Notifications of the application's state.
     void OnApplicationPause(bool paused);
@@ -189,6 +190,7 @@ public:
     bool soundOnOff() const { return userInfo_.soundOnOff; }
     bool musicOnOff() const { return userInfo_.musicOnOff; }
     bool isControlPad() const { return userInfo_.isControlPad; }
+    bool isColorBlind() const { return userInfo_.isColorBlind; }
     int padPositionNo() const { return userInfo_.padPositionNo; }
     bool isADAgree() const { return userInfo_.isADAgree; }
     const std::vector<bool>& shopPartIsOpen() const { return userInfo_.ShopPartIsOpen; }

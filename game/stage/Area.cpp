@@ -10,6 +10,7 @@
 #include "game/Tweener/TweenAlpha.h"
 #include "game/Tweener/TweenPosition.h"
 #include "game/Tweener/TweenScale.h"
+#include "game/profile/StatePalette.h"
 #include "game/stage/Cat.h"
 #include "game/stage/GameManager.h"
 #include "game/stage/TargetManager.h"
@@ -126,6 +127,8 @@ void Area::SwitchState(State state) {
         case State::noState:
             return;
     }
+    if (StatePalette::colorBlind()) color = Faint(StatePalette::Of(6 - static_cast<int>(state), true));
+    ShowCue();
     const bool blinking = state == State::state2 || state == State::state1;
     if (blinking) {
         if (twAreaBlinking) twAreaBlinking->Play();
@@ -145,6 +148,30 @@ void Area::SwitchState(State state) {
     if (twAreaBlinking) twAreaBlinking->_duration = blink;
 }
 
+void Area::RefreshPalette() {
+    const State state = curState;
+    curState = State::noState;
+    SwitchState(state);
+}
+
+void Area::ShowCue() {
+    engine::GameObject* cue = gameObject()->Find("Target/Cue");
+    if (!cue) return;
+    const bool on = StatePalette::colorBlind() && curState != State::noState && !isClear;
+    cue->SetActive(on);
+    if (!on) return;
+    const int level = 6 - static_cast<int>(curState);
+    const int order = areaRend ? areaRend->sortingOrder() + 5 : 5;
+    for (int i = 1; i <= StatePalette::kLevels; ++i) {
+        engine::GameObject* pip = cue->Find("Pip" + std::to_string(i));
+        auto* r = pip ? pip->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!r) continue;
+        // Filled pips for the time left, hollow-looking dark ones for the rest.
+        r->SetColor(i <= level ? engine::Color{1, 1, 1, 1} : engine::Color{0.1f, 0.08f, 0.06f, 0.45f});
+        r->SetSortingOrder(order);
+    }
+}
+
 void Area::GameOverTw() {
     if (twFlagScale) twFlagScale->Play();
 }
@@ -154,6 +181,7 @@ void Area::GameoverProcess() {
 }
 
 void Area::ClearTarget() {
+    if (engine::GameObject* cue = gameObject()->Find("Target/Cue")) cue->SetActive(false);
     for (auto& t : twArea)
         if (t) t->Play();
     if (twAreaCore) twAreaCore->Play();

@@ -51,12 +51,18 @@ public:
     bool TickingTime(float time);
     void ClearTarget();
     void SwitchState(State state);
+    // Recolours the current state after the colour-blind setting changed.
+    void RefreshPalette();
     void GameOverTw();
     float ReturnTime() override { return timeSec * inverseMaxTime; }
     void GameoverProcess() override;
     void HitHeadCat(engine::Collider2D& col) override;
 
     static void Describe(engine::TypeBuilder<Area>& t);
+
+private:
+    // The child "Target/Cue" of pips "Pip1".."Pip5", shown with the colour-blind setting.
+    void ShowCue();
 
 private:
     using Target::Init;

@@ -253,6 +253,11 @@ bool AutoPlayer::TapTutorialButton() {
 }
 
 void AutoPlayer::Update() {
+    // A steering key is down for one frame.
+    if (heldKey_ >= 0) {
+        engine::Input::SetKey(static_cast<engine::Input::Key>(heldKey_), false);
+        heldKey_ = -1;
+    }
     GameManager* gm = engine::FindObjectOfType<GameManager>();
     if (!gm) return;
     // A tap's release is due even when the press has just ended the tutorial.
@@ -285,22 +290,14 @@ void AutoPlayer::Update() {
             const Direction dir = ChooseDirection(CurrentGoals());
             CatManager* cats = CatManager::Of(*gameObject());
             if (!cats || dir == Direction::Default || DirectionUtil::DirToVec(dir) == cats->inputCoord) break;
-            switch (dir) {
-                case Direction::Up:
-                    Controller::GoUp();
-                    break;
-                case Direction::Right:
-                    Controller::GoRight();
-                    break;
-                case Direction::Left:
-                    Controller::GoLeft();
-                    break;
-                case Direction::Down:
-                    Controller::GoDown();
-                    break;
-                case Direction::Default:
-                    break;
-            }
+            // Steers with the keys a player has, so a recording of the run replays it.
+            using K = engine::Input::Key;
+            const K key = dir == Direction::Up      ? K::Up
+                          : dir == Direction::Right ? K::Right
+                          : dir == Direction::Left  ? K::Left
+                                                    : K::Down;
+            engine::Input::SetKey(key, true);
+            heldKey_ = static_cast<int>(key);
             break;
         }
         default:

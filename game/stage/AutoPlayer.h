@@ -6,9 +6,9 @@
 #include "game/foundation/Direction.h"
 
 // The --autoplay bot: leaves the ready state with one press, taps through tutorial windows as a
-// player would (next, then close, each once it has appeared), and before each tic steers the train
-// toward the current target by the shortest safe path over the tiles, or else onto the safe step
-// with the most room.
+// player would (next, then close, each once it has appeared), and before each tic steers the train (with the
+// direction keys) toward the current target by the shortest safe path over the tiles, or else onto the safe
+// step with the most room.
 class AutoPlayer : public engine::Behaviour {
 public:
     // Adds the bot to the running scene unless one is there already.
@@ -34,4 +34,5 @@ private:
 
     int pressFrames_ = 0;  // frames the ready press has been held
     bool tutorialTapHeld_ = false;
+    int heldKey_ = -1;  // the steering key pressed last frame
 };

@@ -199,10 +199,12 @@ void GameManager::UpdateReady() {
         ui->CountDown(readyCount);
         ui->TrackingTarget();
     }
-    if (!engine::Input::pointerDown()) return;
+    // Space (a controller's Start) starts as a press does.
+    const bool startKey = engine::Input::keyDown(engine::Input::Key::Start);
+    if (!engine::Input::pointerDown() && !startKey) return;
     // A press on a button (the pause button) is the button's; the run waits for a press elsewhere.
     if (engine::GameObject* pressed = engine::EventSystem::pressedObject();
-        pressed && pressed->GetComponent<engine::Button>())
+        !startKey && pressed && pressed->GetComponent<engine::Button>())
         return;
     curState = State::Game;
     if (ui) {

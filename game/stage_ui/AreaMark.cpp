@@ -1,8 +1,11 @@
 #include "game/stage_ui/AreaMark.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/GameData/StaticData.h"
 #include "game/Tweener/TweenUIColor.h"
+#include "game/profile/StatePalette.h"
+#include "game/stage_ui/HudParts.h"
 
 REGISTER_COMPONENT(AreaMark, "AreaMark");
 
@@ -37,38 +40,43 @@ void AreaMark::ChangeGage(float ratio) {
     if (!isGameOver) SwitchState(StateFor(ratio));
 }
 
+int AreaMark::LevelOf(State state) {
+    return state == State::noState ? 1 : 6 - static_cast<int>(state);
+}
+
 void AreaMark::SwitchState(State state) {
     if (state == curState) return;
     curState = state;
-    engine::Color color = StaticData::baseColor5;
-    switch (state) {
-        case State::noState:
-            return;
-        case State::state5:
-            break;
-        case State::state4:
-            color = StaticData::baseColor4;
-            break;
-        case State::state3:
-            color = StaticData::baseColor3;
-            break;
-        case State::state2:
-            color = StaticData::baseColor2;
-            if (twColor) {
-                twColor->_toColor = color;
-                twColor->Play();
-            }
-            break;
-        case State::state1:
-            color = StaticData::baseColor1;
-            if (twColor) {
-                // A looping flash picks these up at its next run.
-                twColor->_toColor = color;
-                twColor->_duration = 0.1f;
-            }
-            break;
+    if (state == State::noState) return;
+    const engine::Color color = StatePalette::Of(LevelOf(state));
+    if (state == State::state2 && twColor) {
+        twColor->_toColor = color;
+        twColor->Play();
+    }
+    if (state == State::state1 && twColor) {
+        // A looping flash picks these up at its next run.
+        twColor->_toColor = color;
+        twColor->_duration = 0.1f;
     }
     if (upper) upper->SetColor(color);
+    ShowCue();
+}
+
+void AreaMark::RefreshPalette() {
+    if (curState == State::noState) return;
+    const engine::Color color = StatePalette::Of(LevelOf(curState));
+    if (upper) upper->SetColor(color);
+    if (twColor && (curState == State::state2 || curState == State::state1)) twColor->_toColor = color;
+    ShowCue();
+}
+
+void AreaMark::ShowCue() {
+    engine::GameObject* cue = HudParts::Find(gameObject(), "Cue");
+    if (!cue) return;
+    const bool on = StatePalette::colorBlind() && curState != State::noState;
+    cue->SetActive(on);
+    if (engine::GameObject* text = HudParts::Find(cue, "CueText"); text && on)
+        if (auto* t = text->GetComponent<engine::Text>()) t->SetText(StatePalette::Pips(LevelOf(curState)));
 }
 
 void AreaMark::GameoverProcess() {

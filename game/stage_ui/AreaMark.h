@@ -3,7 +3,7 @@
 #include "game/stage_ui/TargetMark.h"
 
 // The mark of an area: its icon and a gauge of the area's time left, coloured like the stage
-// timer; the arrow starts flashing once the time runs low.
+// timer (with its pips under the colour-blind setting); the arrow starts flashing once the time runs low.
 class AreaMark : public TargetMark {
 public:
     enum class State : int { noState = 0, state5 = 1, state4 = 2, state3 = 3, state2 = 4, state1 = 5 };
@@ -19,9 +19,16 @@ public:
     void ChangeGage(float ratio) override;
     void SwitchState(State state);
     void GameoverProcess() override;
+    // Recolours the current state after the colour-blind setting changed.
+    void RefreshPalette();
 
     // The gauge state for a share of time left, as the stage timer picks it.
     static State StateFor(float ratio);
+    static int LevelOf(State state);  // 5 (state5) down to 1
 
     static void Describe(engine::TypeBuilder<AreaMark>& t);
+
+private:
+    // The child "Cue" (with "CueText"), shown with the colour-blind setting: pips for the state.
+    void ShowCue();
 };

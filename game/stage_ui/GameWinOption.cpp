@@ -6,6 +6,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/BtnAudioSwitch.h"
+#include "game/stage_ui/BtnColorBlind.h"
 #include "game/stage_ui/HudParts.h"
 
 REGISTER_COMPONENT(GameWinOption, "GameWinOption");
@@ -18,6 +19,7 @@ void GameWinOption::Init(std::function<void()> openAct, std::function<void()> cl
     WinOption::Init();
     isLobbyPush = false;
     for (BtnAudioSwitch* sw : gameObject()->GetComponentsInChildren<BtnAudioSwitch>(true)) sw->Init();
+    for (BtnColorBlind* sw : gameObject()->GetComponentsInChildren<BtnColorBlind>(true)) sw->Init();
     if (auto* lobby = HudParts::Get<engine::Button>(gameObject(), "BtnLobby"); lobby && !lobbyHooked_) {
         lobbyHooked_ = true;
         engine::Ref<GameWinOption> self(this);

@@ -10,6 +10,7 @@
 #include "game/GameData/GameData.h"
 #include "game/GameData/StaticData.h"
 #include "game/profile/EventManager.h"
+#include "game/profile/StatePalette.h"
 #include "game/stage_ui/HudParts.h"
 
 REGISTER_COMPONENT(UpPanelTimer, "UpPanelTimer");
@@ -46,20 +47,12 @@ UpPanelTimer::State UpPanelTimer::StateFor(float share) {
 }
 
 engine::Color UpPanelTimer::ColorOf(State state) {
-    switch (state) {
-        case State::state5:
-            return StaticData::baseColor5;
-        case State::state4:
-            return StaticData::baseColor4;
-        case State::state3:
-            return StaticData::baseColor3;
-        case State::state2:
-            return StaticData::baseColor2;
-        case State::state1:
-        case State::noState:
-            break;
-    }
-    return StaticData::baseColor1;
+    return StatePalette::Of(LevelOf(state));
+}
+
+int UpPanelTimer::LevelOf(State state) {
+    // state5 is the first state and has the most time left.
+    return state == State::noState ? 1 : 6 - static_cast<int>(state);
 }
 
 void UpPanelTimer::Init(TargetType type) {
@@ -68,6 +61,7 @@ void UpPanelTimer::Init(TargetType type) {
     timeText = HudParts::Get<engine::Text>(root, "TimeText");
     timeCover = HudParts::Get<engine::Image>(root, "Cover");
     timeEffect = HudParts::Get<engine::Image>(root, "Effect");
+    if (engine::GameObject* cue = HudParts::Find(root, "Cue")) timeCue = cue->GetComponent<engine::Text>();
     Gather(timeCover ? timeCover->gameObject() : nullptr, tweens);
     Gather(timeEffect ? timeEffect->gameObject() : nullptr, effectTweens);
     targetType = type;
@@ -104,10 +98,26 @@ void UpPanelTimer::SwitchState(State state) {
     curState = state;
     const engine::Color color = ColorOf(state);
     if (timeGage) timeGage->SetColor(color);
+    ShowCue();
     // Full time left is the calm state: no recolouring of the ring and no flash.
     if (state == State::state5) return;
     if (timeEffect) timeEffect->SetColor(color);
     PlayEffectTween();
+}
+
+void UpPanelTimer::RefreshPalette() {
+    if (curState == State::noState) return;
+    if (timeGage) timeGage->SetColor(ColorOf(curState));
+    if (timeEffect && curState != State::state5) timeEffect->SetColor(ColorOf(curState));
+    ShowCue();
+}
+
+void UpPanelTimer::ShowCue() {
+    if (!timeCue) return;
+    const bool on =
+        StatePalette::colorBlind() && curState != State::noState && targetType != TargetType::AreaBase;
+    timeCue->gameObject()->SetActive(on);
+    if (on) timeCue->SetText(StatePalette::Pips(LevelOf(curState)));
 }
 
 void UpPanelTimer::PlayEffectTween() {

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 
+#include "engine/backend/headless/RunRecorder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
@@ -41,8 +42,10 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
     if (!options.script.empty()) {
         auto script = ScriptedInput::Load(options.script);
         if (!script) return kExitUsage;
+        UseScriptSeed(options, *script);
         runner.SetScript(std::move(*script));
     }
+    if (!StartRecord(options)) return kExitFailed;
 
     LoadStartScene(options);
 
@@ -65,6 +68,12 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
     return Finish(options, runner.frame(), exit);
 }
 
+void HeadlessRunner::UseScriptSeed(const LaunchOptions& options, const ScriptedInput& script) {
+    if (options.seed || !script.seed()) return;
+    Random::InitState(*script.seed());
+    Log::Info("Random seed " + std::to_string(*script.seed()) + " from the script");
+}
+
 void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::string& fallback) {
     const std::string start = options.scene.empty() ? "Logo" : options.scene;
     if (SceneManager::CanLoad(start)) {
@@ -79,7 +88,12 @@ void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::str
     }
 }
 
+bool HeadlessRunner::StartRecord(const LaunchOptions& options) {
+    return options.record.empty() || RunRecorder::Start(options.record, Random::seed());
+}
+
 int HeadlessRunner::Finish(const LaunchOptions& options, int frames, int exit) {
+    RunRecorder::Finish(frames);
     if (!Prefs::Save()) exit = kExitFailed;
     if (Platform::startFailed()) exit = kExitFailed;
     if (!options.report.empty()) {

@@ -38,7 +38,12 @@ public:
     // The game's start-up for the scene a run begins in (the program binds it; none by default).
     using StartUpHook = std::function<void(const std::string& scene)>;
     static void SetStartUp(StartUpHook hook);
-    // Saves the preferences and writes the report; returns exit, or kExitFailed if either fails.
+    // A recorded script's seed replaces the clock's when no --seed was given.
+    static void UseScriptSeed(const LaunchOptions& options, const ScriptedInput& script);
+    // Starts --record's recorder, if asked for; false after one error line.
+    static bool StartRecord(const LaunchOptions& options);
+    // Ends the record, saves the preferences and writes the report; returns exit, or kExitFailed if either
+    // fails.
     static int Finish(const LaunchOptions& options, int frames, int exit);
 
 private:

@@ -40,7 +40,7 @@ RunnerOptions::Result RunnerOptions::Parse(const std::vector<std::string>& args)
         auto isSwitch = [&](const char* name) { return flag == name; };
         bool isValueFlag = false;
         for (const char* name : {"--scene", "--stage", "--frames", "--script", "--screenshot", "--data-dir",
-                                 "--seed", "--lang", "--report"})
+                                 "--seed", "--lang", "--report", "--record"})
             if (flag == name) isValueFlag = true;
 
         if (!isValueFlag) {
@@ -82,6 +82,8 @@ RunnerOptions::Result RunnerOptions::Parse(const std::vector<std::string>& args)
             o.dataDir = value;
         } else if (flag == "--report") {
             o.report = value;
+        } else if (flag == "--record") {
+            o.record = value;
         } else if (flag == "--lang") {
             if (value != "ko" && value != "en") return fail("--lang must be ko or en, got '" + value + "'");
             o.lang = value;
@@ -112,6 +114,7 @@ std::string RunnerOptions::Usage() {
            "  --seed N            seed of the random source, to replay a run\n"
            "  --lang ko|en        language instead of the system's\n"
            "  --report FILE       JSON summary at exit\n"
+           "  --record FILE       write the run's input as a script that replays it\n"
            "  --verbose           with a window: print every log line, not only errors\n"
            "  --help              this text\n";
 }

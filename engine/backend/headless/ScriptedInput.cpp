@@ -128,26 +128,33 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
 
     ScriptedInput script;
     const std::vector<size_t> offsets = ElementOffsets(text);
-    static const char* const kKinds[] = {"press", "move", "release", "swipe",
-                                         "tap",   "back", "quit",    "background"};
+    static const char* const kKinds[] = {"press", "move",       "release", "swipe",   "tap",  "back",
+                                         "quit",  "background", "key",     "keyDown", "keyUp"};
+    static const char* const kList =
+        "press, move, release, swipe, tap, back, quit, background, key, keyDown, keyUp";
 
     for (size_t i = 0; i < root.size(); ++i) {
         const Json& e = root[i];
         const size_t at = i < offsets.size() ? offsets[i] : 0;
         if (!e.is_object()) return fail(at, "an event must be an object");
+        if (e.contains("seed")) {
+            // The seed a recorded run had; the replay uses it unless --seed says otherwise.
+            if (e.size() != 1 || !e["seed"].is_number_unsigned() ||
+                e["seed"].get<unsigned long long>() > UINT32_MAX)
+                return fail(at, "seed stands alone, a whole number from 0 to 4294967295");
+            script.seed_ = static_cast<std::uint32_t>(e["seed"].get<unsigned long long>());
+            continue;
+        }
 
         std::string kind;
         for (auto& [key, value] : e.items()) {
             if (key == "frame") continue;
             if (std::find(std::begin(kKinds), std::end(kKinds), key) == std::end(kKinds))
                 return fail(at, "unknown key '" + key + "'");
-            if (!kind.empty())
-                return fail(at,
-                            "an event has one of press, move, release, swipe, tap, back, quit, background");
+            if (!kind.empty()) return fail(at, std::string("an event has one of ") + kList);
             kind = key;
         }
-        if (kind.empty())
-            return fail(at, "an event needs one of press, move, release, swipe, tap, back, quit, background");
+        if (kind.empty()) return fail(at, std::string("an event needs one of ") + kList);
         if (!e.contains("frame") || !IsWholeAtLeast(e["frame"], 1))
             return fail(at, "frame must be a whole number of 1 or more");
         const int frame = e["frame"].get<int>();
@@ -187,6 +194,18 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
             script.taps_.emplace_back();
             script.actions_.push_back({frame, Kind::TapPress, {}, v.get<std::string>(), tap});
             script.actions_.push_back({frame + 1, Kind::TapRelease, {}, v.get<std::string>(), tap});
+        } else if (kind == "key" || kind == "keyDown" || kind == "keyUp") {
+            auto key = v.is_string() ? Input::KeyFromName(v.get<std::string>()) : std::nullopt;
+            const bool back = v.is_string() && v.get<std::string>() == "back";
+            if (!key && !back)
+                return fail(
+                    at, kind + " needs a key: up, down, left, right, start, submit, next, previous or back");
+            Action a{frame, Kind::KeyPress, {}, "", -1};
+            a.key = back ? -1 : static_cast<int>(*key);
+            if (kind != "keyUp") script.actions_.push_back(a);
+            a.kind = Kind::KeyRelease;
+            if (kind == "key") a.frame = frame + 1;
+            if (kind != "keyDown") script.actions_.push_back(a);
         } else if (kind == "background") {
             if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= kLongestAway))
                 return fail(at, "background needs the seconds away, from 0 to a year");
@@ -231,6 +250,13 @@ void ScriptedInput::Apply(int frame) {
                 break;
             case Kind::Back:
                 Input::PressBack();
+                break;
+            case Kind::KeyPress:
+            case Kind::KeyRelease:
+                if (a.key < 0)
+                    Input::SetBack(a.kind == Kind::KeyPress);
+                else
+                    Input::SetKey(static_cast<Input::Key>(a.key), a.kind == Kind::KeyPress);
                 break;
             case Kind::Quit:
                 Platform::Quit();

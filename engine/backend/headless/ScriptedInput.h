@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace engine {
 //   {"frame": N, "tap": "Canvas/Panel/Button"}   down on the named object on N, up on N + 1
 //        (an interface element's centre, or where the main camera shows a scene object)
 //   {"frame": N, "back": true}        back key down on N, up on N + 1
+//   {"frame": N, "key": "up"}         a key (up, down, left, right, start, submit, next,
+//        previous, back) down on N, up on N + 1; "keyDown" and "keyUp" hold and let go of it
+//   {"seed": S}                       the random seed of a recorded run (no frame)
 //   {"frame": N, "quit": true}        the application is asked to quit; frame N is the last
 //   {"frame": N, "background": S}     before frame N the application goes to the background,
 //        S seconds pass on the calendar clock (0 to a year), and it comes back
@@ -36,9 +40,21 @@ public:
     void Apply(int frame);
     bool finished() const { return next_ >= actions_.size(); }
     int lastFrame() const { return actions_.empty() ? 0 : actions_.back().frame; }
+    std::optional<std::uint32_t> seed() const { return seed_; }
 
 private:
-    enum class Kind { Press, Move, Release, TapPress, TapRelease, Back, Quit, Background };
+    enum class Kind {
+        Press,
+        Move,
+        Release,
+        TapPress,
+        TapRelease,
+        Back,
+        Quit,
+        Background,
+        KeyPress,
+        KeyRelease
+    };
     struct Action {
         int frame;
         Kind kind;
@@ -46,11 +62,13 @@ private:
         std::string name;    // taps
         int tap = -1;        // index into taps_
         double seconds = 0;  // time away
+        int key = -1;        // Input::Key, or -1 for the back key
     };
 
     std::vector<Action> actions_;               // by frame, file order within a frame
     std::vector<std::optional<Vector2>> taps_;  // where each tap went down, once resolved
     size_t next_ = 0;
+    std::optional<std::uint32_t> seed_;
 };
 
 }  // namespace engine

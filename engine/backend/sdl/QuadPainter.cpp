@@ -18,7 +18,13 @@ void SetModulation(SDL_Texture* texture, SDL_Color c) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+std::vector<QuadPainter::Call>* gCapture = nullptr;
+
 }  // namespace
+
+void QuadPainter::SetCapture(std::vector<Call>* calls) {
+    gCapture = calls;
+}
 
 SDL_Color QuadPainter::ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
@@ -29,6 +35,7 @@ void QuadPainter::Draw(const TextureCache::Handle& handle, const SDL_FRect& src,
     SDL_Texture* texture = handle.texture;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
+    if (gCapture) gCapture->push_back({texture, src, tl, tr, bl, c, {}});
     const float ux = tr.x - tl.x, uy = tr.y - tl.y;  // along the region's x
     const float vx = bl.x - tl.x, vy = bl.y - tl.y;  // down the region
     const float lu = std::sqrt(ux * ux + uy * uy), lv = std::sqrt(vx * vx + vy * vy);
@@ -123,6 +130,7 @@ void QuadPainter::DrawFan(SDL_Texture* texture, const std::vector<SDL_FPoint>& p
         indices_.push_back(i);
         indices_.push_back(i + 1);
     }
+    if (gCapture) gCapture->push_back({texture, {}, {}, {}, {}, c, vertices_});
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SetModulation(texture, {255, 255, 255, 255});

@@ -27,6 +27,18 @@ public:
 
     static SDL_Color ToSdl(Color c);
 
+    // What was asked of the painter, for a benchmark that replays the same draws with bare SDL
+    // calls: a quad (texture region onto a parallelogram) or a fan (its vertices).
+    struct Call {
+        SDL_Texture* texture = nullptr;  // the original texture, not a prepared copy
+        SDL_FRect src{};
+        SDL_FPoint topLeft{}, topRight{}, bottomLeft{};
+        SDL_Color color{};
+        std::vector<SDL_Vertex> fan;  // set for fans
+    };
+    // Calls from every painter go here while set; null stops it.
+    static void SetCapture(std::vector<Call>* calls);
+
 private:
     void Geometry(SDL_Texture* texture, const SDL_FRect& src, SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl,
                   SDL_Color color);

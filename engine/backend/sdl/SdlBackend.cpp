@@ -4,7 +4,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "engine/backend/sdl/CanvasDrawer.h"
 #include "engine/backend/sdl/FontLibrary.h"
@@ -16,6 +18,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -33,6 +37,10 @@ struct SdlBackend::Impl {
     int inputHook = 0, renderHook = 0;
     bool fingerDown = false;  // the first finger down is the pointer until it lifts
     SDL_FingerID finger = 0;
+    bool controllersStarted = false;
+    std::vector<SDL_GameController*> controllers;
+    // Which stick direction is held, per controller, so the stick acts like a pad.
+    std::vector<std::pair<SDL_JoystickID, int>> stick;
 
     int Width() const {
         int w = 0, h = 0;
@@ -47,6 +55,57 @@ struct SdlBackend::Impl {
 };
 
 namespace {
+
+using Key = Input::Key;
+
+std::optional<Key> KeyOf(SDL_Keycode sym, Uint16 mod) {
+    switch (sym) {
+        case SDLK_UP:
+        case SDLK_w:
+            return Key::Up;
+        case SDLK_DOWN:
+        case SDLK_s:
+            return Key::Down;
+        case SDLK_LEFT:
+        case SDLK_a:
+            return Key::Left;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return Key::Right;
+        case SDLK_SPACE:
+            return Key::Start;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Submit;
+        case SDLK_TAB:
+            return (mod & KMOD_SHIFT) ? Key::Previous : Key::Next;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Key> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Submit;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::Previous;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::Next;
+        default:
+            return std::nullopt;
+    }
+}
 
 // The window shrinks, keeping its shape, to fit a display too small for it.
 void FitToDisplay(int& width, int& height) {
@@ -128,6 +187,8 @@ bool SdlBackend::Open(const Options& options) {
         }
         if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
         if (!m.renderer) return fail("cannot make a renderer for the window");
+        // A missing controller subsystem only means no controller.
+        m.controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
 
@@ -166,6 +227,9 @@ void SdlBackend::Close() {
     if (m.renderer) SDL_DestroyRenderer(m.renderer);
     if (m.window) SDL_DestroyWindow(m.window);
     if (m.surface) SDL_FreeSurface(m.surface);
+    for (SDL_GameController* c : m.controllers) SDL_GameControllerClose(c);
+    m.controllers.clear();
+    if (m.controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (m.imageStarted) IMG_Quit();
     if (m.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     impl_.reset();
@@ -175,6 +239,10 @@ std::string SdlBackend::rendererName() const {
     SDL_RendererInfo info;
     if (!impl_ || SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "";
     return info.name;
+}
+
+SDL_Renderer* SdlBackend::sdlRenderer() const {
+    return impl_ ? impl_->renderer : nullptr;
 }
 
 int SdlBackend::width() const {
@@ -236,8 +304,35 @@ void SdlBackend::PollEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     Input::SetBack(e.type == SDL_KEYDOWN);
+                else if (auto key = KeyOf(e.key.keysym.sym, e.key.keysym.mod))
+                    Input::SetKey(*key, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+                    m.controllers.push_back(c);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                for (size_t i = 0; i < m.controllers.size(); ++i)
+                    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m.controllers[i])) ==
+                        e.cdevice.which) {
+                        SDL_GameControllerClose(m.controllers[i]);
+                        m.controllers.erase(m.controllers.begin() + static_cast<long>(i));
+                        break;
+                    }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
+                    Input::SetBack(e.type == SDL_CONTROLLERBUTTONDOWN);
+                else if (auto key = ButtonOf(e.cbutton.button))
+                    Input::SetKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                    StickMoved(e.caxis.which);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -271,6 +366,40 @@ void SdlBackend::PollEvents() {
     }
 }
 
+void SdlBackend::StickMoved(int joystick) {
+    Impl& m = *impl_;
+    SDL_GameController* c = SDL_GameControllerFromInstanceID(joystick);
+    if (!c) return;
+    const int x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    const int y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    auto held = std::find_if(m.stick.begin(), m.stick.end(), [&](auto& p) { return p.first == joystick; });
+    if (held == m.stick.end()) held = m.stick.insert(m.stick.end(), {joystick, -1});
+    const int was = held->second;
+    held->second = StickDirection(x, y, was);
+    if (held->second == was) return;
+    if (was >= 0) Input::SetKey(static_cast<Key>(was), false);
+    if (held->second >= 0) Input::SetKey(static_cast<Key>(held->second), true);
+}
+
+int SdlBackend::StickDirection(int x, int y, int held) {
+    // Pushed past half-way it points where it leans most; it lets go only near the middle, so a
+    // stick resting at the threshold does not flicker.
+    constexpr int kPress = 16000, kRelease = 8000;
+    const int ax = std::abs(x), ay = std::abs(y);
+    if (std::max(ax, ay) >= kPress) {
+        // SDL's y grows downwards.
+        if (ay >= ax) return static_cast<int>(y < 0 ? Key::Up : Key::Down);
+        return static_cast<int>(x < 0 ? Key::Left : Key::Right);
+    }
+    // How far it still leans toward the held direction.
+    const int lean = held == static_cast<int>(Key::Up)      ? -y
+                     : held == static_cast<int>(Key::Down)  ? y
+                     : held == static_cast<int>(Key::Left)  ? -x
+                     : held == static_cast<int>(Key::Right) ? x
+                                                            : 0;
+    return lean > kRelease ? held : -1;
+}
+
 void SdlBackend::Draw() {
     if (!impl_) return;
     Impl& m = *impl_;
@@ -286,6 +415,36 @@ void SdlBackend::Draw() {
         m.scene->Draw(*camera, m.drawList, w, h);
     }
     m.canvas->Draw(w, h);
+    DrawFocusMark(h);
+}
+
+void SdlBackend::DrawFocusMark(int h) {
+    Impl& m = *impl_;
+    GameObject* focus = EventSystem::focusedObject();
+    auto* rt = focus ? dynamic_cast<RectTransform*>(focus->transform()) : nullptr;
+    if (!rt) return;
+    const Rect r = rt->rect();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vector2 corner : {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMin()},
+                           Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMax()}}) {
+        Vector2 p;
+        if (!rt->LocalToScreenPoint(corner, p)) return;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    // A yellow frame inside a dark one reads on light and dark art alike; it grows with the screen.
+    const int line = std::max(2, h / 320);
+    const int pad = 2 * line;
+    SDL_Rect box{static_cast<int>(x0) - pad, h - static_cast<int>(y1) - pad,
+                 static_cast<int>(x1 - x0) + 2 * pad, static_cast<int>(y1 - y0) + 2 * pad};
+    auto frame = [&](int width, Uint8 r, Uint8 g, Uint8 b) {
+        SDL_SetRenderDrawColor(m.renderer, r, g, b, 255);
+        for (int i = 0; i < width; ++i) {
+            SDL_RenderDrawRect(m.renderer, &box);
+            box = {box.x + 1, box.y + 1, box.w - 2, box.h - 2};
+        }
+    };
+    frame(line, 20, 20, 30);
+    frame(2 * line, 255, 214, 0);
 }
 
 void SdlBackend::Present() {

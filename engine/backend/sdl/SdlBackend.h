@@ -7,6 +7,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/Color.h"
 
+struct SDL_Renderer;
+
 namespace engine {
 
 // The desktop window: SDL2 video, drawing each frame at the frame loop's render phase, and
@@ -47,6 +49,8 @@ public:
     const std::string& error() const { return error_; }
     // The renderer's name ("software", "opengl", ...).
     std::string rendererName() const;
+    // The renderer itself, for benchmarks that compare bare SDL drawing with ours.
+    SDL_Renderer* sdlRenderer() const;
 
     // Window and input events since the last call go to Input and Platform (the screen size
     // too); the runner calls it before each frame.
@@ -72,7 +76,14 @@ public:
     // Where a touch (0..1 across the window from the top left) lands on the screen.
     static Vector2 TouchToScreen(float x, float y, int pixelW, int pixelH);
 
+    // The pad direction (an Input::Key) a stick at (x, y) holds, SDL's axis units, y down; -1 for
+    // none. `held` is the one held so far.
+    static int StickDirection(int x, int y, int held);
+
 private:
+    void StickMoved(int joystick);
+    void DrawFocusMark(int height);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string error_;

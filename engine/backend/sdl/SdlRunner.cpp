@@ -33,7 +33,12 @@ int WindowRun(const LaunchOptions& options, SdlBackend& backend) {
     if (!options.script.empty()) {
         script = ScriptedInput::Load(options.script);
         if (!script) return HeadlessRunner::kExitUsage;
+        HeadlessRunner::UseScriptSeed(options, *script);
     }
+    if (!HeadlessRunner::StartRecord(options)) return HeadlessRunner::kExitFailed;
+    // A recorded run steps the headless runner's fixed frames (paced to real time as ever), so
+    // that its replay without a window steps the same game.
+    const bool fixedFrames = !options.record.empty();
 
     SdlAudio audio;
     audio.Open();
@@ -46,13 +51,17 @@ int WindowRun(const LaunchOptions& options, SdlBackend& backend) {
     double last = start, deadline = start;
     for (;;) {
         const double now = Now();
-        const double delta = frame == 0 ? 1.0 / kDefaultFrameRate : std::min(now - last, kLongestFrame);
+        const double delta =
+            frame == 0 || fixedFrames ? HeadlessRunner::kFrameTime : std::min(now - last, kLongestFrame);
         last = now;
         ++frame;
         // The last frame of a --frames run is a quit, as closing the window is.
         if (options.frames && frame >= *options.frames) Platform::Quit();
         if (script) script->Apply(frame);
-        FrameLoop::Step(delta, now - start);
+        if (fixedFrames)
+            FrameLoop::Step(delta);
+        else
+            FrameLoop::Step(delta, now - start);
         audio.Update();
 
         const bool lastFrame = Platform::quitRequested();
@@ -62,7 +71,9 @@ int WindowRun(const LaunchOptions& options, SdlBackend& backend) {
         if (lastFrame) break;
 
         // Sleep off what is left of this frame's share of a second.
-        const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
+        const int rate = fixedFrames                   ? kDefaultFrameRate
+                         : Time::targetFrameRate() > 0 ? Time::targetFrameRate()
+                                                       : kDefaultFrameRate;
         deadline += 1.0 / rate;
         const double after = Now();
         if (deadline < after - 1.0 / rate) deadline = after;  // fell behind: start counting again

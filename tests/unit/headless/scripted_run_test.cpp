@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/headless/RunRecorder.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -48,9 +53,16 @@ std::string Edges() {
     std::string pointer = std::string(Input::pointerDown() ? "D" : "") + (Input::pointerHeld() ? "H" : "") +
                           (Input::pointerUp() ? "U" : "");
     std::string back = std::string(Input::backKeyDown() ? "b" : "") + (Input::backKeyUp() ? "^" : "");
+    std::string keys;
+    for (int k = 0; k < Input::kKeyCount; ++k) {
+        const auto key = static_cast<Input::Key>(k);
+        if (Input::keyDown(key)) keys += std::string(Input::KeyName(key)) + "v";
+        if (Input::keyUp(key)) keys += std::string(Input::KeyName(key)) + "^";
+    }
     std::string frame = std::to_string(Time::frameCount());
     if (!pointer.empty()) return frame + " " + pointer + " " + Point(Input::pointerPosition());
     if (!back.empty()) return frame + " " + back;
+    if (!keys.empty()) return frame + " " + keys;
     return "";
 }
 
@@ -117,6 +129,11 @@ TEST_F(ScriptedRun, BadScriptsNameFileLineAndColumn) {
         {"[{\"frame\": 1, \"background\": 1e9}]", "1:2: background needs"},
         {"[{\"frame\": 1, \"background\": true}]", "1:2: background needs"},
         {"[3]", "1:2: an event must be an object"},
+        {"[{\"frame\": 1, \"key\": \"jump\"}]", "1:2: key needs a key"},
+        {"[{\"frame\": 1, \"keyDown\": 3}]", "1:2: keyDown needs a key"},
+        {"[{\"seed\": -1}]", "1:2: seed stands alone"},
+        {"[{\"seed\": 4294967296}]", "1:2: seed stands alone"},
+        {"[{\"seed\": 7, \"frame\": 1}]", "1:2: seed stands alone"},
         // Brackets and commas inside names do not confuse the position of the next event.
         {"[{\"frame\": 1, \"tap\": \"a]b,{\\\"\"},  {\"frame\": 0, \"back\": true}]", "1:35: frame must be"},
     };
@@ -165,11 +182,18 @@ TEST_F(ScriptedRun, EventsShowAsInputEdgesOnTheirFrames) {
         {"frame": 14, "release": [6, 6]},
         {"frame": 17, "press": [1, 1]},
         {"frame": 18, "move": [2, 3]},
-        {"frame": 19, "release": [4, 4]}
+        {"frame": 19, "release": [4, 4]},
+        {"seed": 4294967295},
+        {"frame": 20, "key": "up"},
+        {"frame": 22, "keyDown": "submit"},
+        {"frame": 25, "keyUp": "submit"},
+        {"frame": 26, "keyDown": "back"},
+        {"frame": 27, "keyUp": "back"}
     ])",
                                        "s.json");
     ASSERT_TRUE(script);
-    EXPECT_EQ(script->lastFrame(), 19);
+    EXPECT_EQ(script->lastFrame(), 27);
+    EXPECT_EQ(script->seed(), 4294967295u);
 
     std::vector<std::string> seen;
     StartScene("Probe", [&] {
@@ -180,14 +204,15 @@ TEST_F(ScriptedRun, EventsShowAsInputEdgesOnTheirFrames) {
     HeadlessRunner runner;
     runner.SetScript(std::move(*script));
     Log::Capture capture;
-    EXPECT_EQ(runner.Run(20), 20);
+    EXPECT_EQ(runner.Run(28), 28);
 
     const std::vector<std::string> expected = {
-        "2 DH 100,200", "3 U 100,200",                                         // tap
-        "5 DH 0,0",     "6 H 10,20",   "7 H 20,40", "8 H 30,60", "9 U 30,60",  // swipe over 3 frames
-        "12 b",         "13 ^",                                                // back key
+        "2 DH 100,200", "3 U 100,200",                                           // tap
+        "5 DH 0,0",     "6 H 10,20",   "7 H 20,40",  "8 H 30,60",  "9 U 30,60",  // swipe over 3 frames
+        "12 b",         "13 ^",                                                  // back key
         "14 DH 5,5",    "15 U 6,6",                 // press and release in one frame
         "17 DH 1,1",    "18 H 2,3",    "19 U 4,4",  // 16: "Missing" found no object
+        "20 upv",       "21 up^",      "22 submitv", "25 submit^", "26 b",      "27 ^",  // keys
     };
     EXPECT_EQ(seen, expected);
     ASSERT_EQ(capture.errors().size(), 1u);
@@ -334,6 +359,96 @@ TEST_F(ScriptedRun, MainWithoutAStartSceneOrWithABadScript) {
     EXPECT_EQ(HeadlessRunner::Main(o), HeadlessRunner::kExitFailed);
     EXPECT_EQ(Time::frameCount(), HeadlessRunner::kFrameGuard);
     EXPECT_TRUE(capture.Contains("without a quit"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the game saw in every frame of a scripted run, and the record the run wrote.
+struct Recorded {
+    std::vector<std::string> seen;
+    std::string record;
+};
+
+class RecordedRun : public ScriptedRun {
+protected:
+    Recorded Run(const std::string& scriptText, int frames, bool record) {
+        World::Reset();
+        Recorded out;
+        auto script = ScriptedInput::Parse(scriptText, "s.json");
+        EXPECT_TRUE(script);
+        if (!script) return out;
+        StartScene("Probe", [&out] {
+            std::string e = Edges();
+            if (!e.empty()) out.seen.push_back(e);
+        });
+        EXPECT_TRUE(SceneManager::LoadSceneNow("Probe"));
+        const std::string path = (dir / "rec.json").string();
+        if (record) {
+            EXPECT_TRUE(RunRecorder::Start(path, 1234));
+        }
+        HeadlessRunner runner;
+        runner.SetScript(std::move(*script));
+        runner.Run(frames);
+        if (record) RunRecorder::Finish(runner.frame());
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        out.record = text.str();
+        return out;
+    }
+};
+
+// The record is a script that gives the game the same input in the same frames, bursts that
+// Input spread over frames included; a replay records the same script again.
+TEST_F(RecordedRun, ARecordReplaysTheSameInput) {
+    const std::string script = R"([
+        {"frame": 2, "swipe": {"from": [10, 10], "to": [90, 50], "frames": 3}},
+        {"frame": 9, "press": [5, 5]}, {"frame": 9, "release": [6, 6]},
+        {"frame": 9, "press": [7, 7]}, {"frame": 9, "release": [8, 8]},
+        {"frame": 12, "back": true},
+        {"frame": 14, "key": "left"}, {"frame": 14, "keyDown": "submit"}, {"frame": 17, "keyUp": "submit"},
+        {"frame": 19, "background": 600}
+    ])";
+    const Recorded first = Run(script, 24, true);
+    ASSERT_FALSE(first.seen.empty());
+    auto parsed = ScriptedInput::Parse(first.record, "rec.json");
+    ASSERT_TRUE(parsed) << first.record;
+    EXPECT_EQ(parsed->seed(), 1234u);
+    EXPECT_EQ(parsed->lastFrame(), 24);
+    EXPECT_NE(first.record.find("\"background\": 600.0"), std::string::npos) << first.record;
+
+    const Recorded replay = Run(first.record, 30, true);
+    EXPECT_EQ(replay.seen, first.seen);
+    EXPECT_EQ(replay.record, first.record);
+}
+
+// A crash mid-run leaves a record that parses, ending with a quit in the frame it struck.
+TEST_F(RecordedRun, ACrashWritesTheRecordSoFar) {
+    auto crashAfter = [&](const std::string& path, int frames, bool terminate) {
+        World::Reset();
+        if (!RunRecorder::Start(path, 5)) std::exit(3);
+        HeadlessRunner runner;
+        runner.SetScript(*ScriptedInput::Parse(R"([{"frame": 3, "key": "up"}])", "s.json"));
+        runner.Run(frames);
+        if (terminate) std::terminate();
+        std::raise(SIGSEGV);
+    };
+    const std::string segv = (dir / "segv.json").string(), term = (dir / "terminate.json").string();
+    EXPECT_EXIT(crashAfter(segv, 7, false), ::testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_EXIT(crashAfter(term, 7, true), ::testing::KilledBySignal(SIGABRT), "");
+    for (const std::string& path : {segv, term}) {
+        SCOPED_TRACE(path);
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = ScriptedInput::Parse(text.str(), path);
+        ASSERT_TRUE(parsed) << text.str();
+        EXPECT_EQ(parsed->seed(), 5u);
+        EXPECT_EQ(parsed->lastFrame(), 7);
+        EXPECT_NE(text.str().find("{\"frame\": 3, \"keyDown\": \"up\"}"), std::string::npos) << text.str();
+    }
 }
 
 }  // namespace

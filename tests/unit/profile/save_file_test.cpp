@@ -81,7 +81,8 @@ const std::vector<std::string> kFileOrder = {"catJelly",
                                              "noticeArchiveCatList",
                                              "adSeenCount",
                                              "seenTutorial1",
-                                             "listSeenTutorial", "wonCutNums"};
+                                             "listSeenTutorial",
+                                             "isColorBlind", "wonCutNums"};
 
 std::vector<std::string> Keys(const ordered_json& j) {
     std::vector<std::string> keys;
@@ -129,6 +130,7 @@ TEST_F(SaveFile, FirstRunWritesTheDefaultsInFileOrderWithMapOneAndBaseCatOne) {
         {"listStageHigh", std::vector<int>(200, 0)},
         {"listStageGrandSlam", std::vector<int>(200, 0)},
         {"listSeenTutorial", {false, false}},
+        {"isColorBlind", false},
         {"todayScores", ordered_json::array()},
         {"wonCutNums", ordered_json::array()},
     };
@@ -182,8 +184,11 @@ TEST_F(SaveFile, AnOldFileLoadsWithDefaultsForWhatItLacks) {
              EXPECT_EQ(m.catJelly(), 10);
              EXPECT_EQ(m.catIDs().size(), 100u);
              EXPECT_EQ(m.catIDs()[0], 10000);
+             EXPECT_FALSE(m.isColorBlind());  // a file from before the setting
          },
          false},
+        {"colour-blind setting kept", R"({"isColorBlind":true})",
+         [](const UserInfoManager& m) { EXPECT_TRUE(m.isColorBlind()); }, false},
         {"unknown members ignored", R"({"bell":7,"someLaterField":{"a":1},"catJelly":3})",
          [](const UserInfoManager& m) {
              EXPECT_EQ(m.bell(), 7);
@@ -373,7 +378,9 @@ TEST_F(SaveFile, SettingsAreStoredAndSaved) {
     m->SetSoundMusic(false, true);
     m->SetControlPad(true);
     m->SetControlPadPositionNo(2);
+    m->SetColorBlind(true);
     const auto j = ReadSave();
+    EXPECT_EQ(j["isColorBlind"], true);
     EXPECT_EQ(j["soundOnOff"], false);
     EXPECT_EQ(j["musicOnOff"], true);
     EXPECT_EQ(j["isControlPad"], true);

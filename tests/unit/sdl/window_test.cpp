@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
@@ -103,3 +105,28 @@ TEST(DemoScene, LoadsAndDrawsWithoutAnError) {
 
 }  // namespace
 }  // namespace sdltest
+
+// The stick acts as a pad: past half-way it holds the direction it leans most, and lets go only
+// near the middle.
+TEST(StickDirection, ActsLikeAPadWithHysteresis) {
+    using engine::Input;
+    using engine::SdlBackend;
+    const int up = static_cast<int>(Input::Key::Up), down = static_cast<int>(Input::Key::Down);
+    const int left = static_cast<int>(Input::Key::Left), right = static_cast<int>(Input::Key::Right);
+    struct Case {
+        int x, y, held, expected;
+    };
+    const Case cases[] =
+        {
+            {0, 0, -1, -1},           {0, -20000, -1, up},
+            {0, 20000, -1, down},     {-20000, 0, -1, left},
+            {20000, 0, -1, right},    {20000, -25000, -1, up},   // leans more up than right
+            {15000, 0, -1, -1},       {12000, 0, right, right},  // between the bounds: as it was
+            {7000, 0, right, -1},     {12000, 3000, right, right},
+            {-12000, 0, right, -1},  // swung the other way: let go
+            {32767, 32767, -1, down}, {-32768, 0, up, left},
+        };
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlBackend::StickDirection(c.x, c.y, c.held), c.expected)
+            << c.x << "," << c.y << " " << c.held;
+}

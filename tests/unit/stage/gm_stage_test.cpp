@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
@@ -234,8 +235,8 @@ TEST_F(ShippedStageTest, AStageNamingAMissingRowDoesNotStart) {
     }
 }
 
-// The story stage of cat boxes (3) from the scene file, started by the first press.
-GameManager* StartStoryStage(int stage, int gameLevel = 0) {
+// A story stage from the scene file, started by the first press (or Space).
+GameManager* StartStoryStage(int stage, int gameLevel = 0, bool bySpace = false) {
     GameData* data = GameData::Instance();
     data->Init();
     if (data->loadFailed()) return nullptr;
@@ -254,15 +255,20 @@ GameManager* StartStoryStage(int stage, int gameLevel = 0) {
         ADD_FAILURE() << "stage " << (gm ? gm->stageNum : -1) << " state " << (gm ? int(gm->state()) : -1);
         return nullptr;
     }
-    engine::Input::SetPointer(true, {540, 960});
-    engine::FrameLoop::StepFrames(1);
-    engine::Input::SetPointer(false, {540, 960});
+    if (bySpace) {
+        engine::Input::PressKey(engine::Input::Key::Start);
+        engine::FrameLoop::StepFrames(1);
+    } else {
+        engine::Input::SetPointer(true, {540, 960});
+        engine::FrameLoop::StepFrames(1);
+        engine::Input::SetPointer(false, {540, 960});
+    }
     return gm->state() == GameManager::State::Game ? gm : nullptr;
 }
 
-// Steers along x first, then y, toward the box still to be met.
-GameManager* StartCatBoxStage() {
-    return StartStoryStage(3);  // the cat boxes
+// The story stage of cat boxes (3).
+GameManager* StartCatBoxStage(bool bySpace = false) {
+    return StartStoryStage(3, 0, bySpace);  // the cat boxes
 }
 
 // Steers as the runner's bot does: the safe way to the box showing, which on a story map with
@@ -392,6 +398,51 @@ TEST_F(ShippedStageTest, APauseAroundAMeetingNeverLosesTheTarget) {
         }
     }
 }
+
+// A keyboard player: Space starts, the direction keys steer while the run plays, Escape pauses,
+// and then the same keys move the focus inside the pause window, where Enter resumes.
+TEST_F(ShippedStageTest, KeysStartSteerAndWorkThePauseWindow) {
+    using K = engine::Input::Key;
+    GameManager* gm = StartCatBoxStage(/*bySpace=*/true);
+    ASSERT_NE(gm, nullptr);
+    CatManager* cats = CatManager::Instance();
+    auto press = [](K key) {
+        engine::Input::PressKey(key);
+        engine::FrameLoop::StepFrames(2);
+    };
+    const K turn = cats->inputCoord.x != 0 ? K::Up : K::Right;
+    const engine::Vector2 turned = turn == K::Up ? engine::Vector2{0, 1} : engine::Vector2{1, 0};
+    press(turn);
+    EXPECT_EQ(cats->inputCoord, turned);
+    EXPECT_EQ(engine::EventSystem::focusedObject(), nullptr);  // the train's keys, not the focus's
+
+    engine::Input::PressBack();
+    engine::FrameLoop::StepFrames(2);
+    ASSERT_EQ(gm->state(), GameManager::State::Pause);
+    UIManager* ui = engine::FindObjectOfType<UIManager>();
+    ASSERT_TRUE(ui && ui->winOption);
+    press(K::Down);
+    engine::GameObject* focus = engine::EventSystem::focusedObject();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(cats->inputCoord, turned);  // paused: the key moved the focus only
+    // Only the window's buttons take focus while it is open.
+    const std::vector<engine::GameObject*> focusable = engine::EventSystem::Focusable();
+    for (engine::GameObject* g : focusable) {
+        bool inside = false;
+        for (engine::Transform* t = g->transform(); t && !inside; t = t->parent())
+            inside = t == ui->winOption->transform();
+        EXPECT_TRUE(inside) << g->Path();
+    }
+    for (size_t i = 0; i < focusable.size() && focus->name() != "BtnResume"; ++i) {
+        press(K::Next);
+        focus = engine::EventSystem::focusedObject();
+        ASSERT_NE(focus, nullptr);
+    }
+    ASSERT_EQ(focus->name(), "BtnResume");
+    press(K::Submit);
+    EXPECT_EQ(gm->state(), GameManager::State::Game);
+}
+
 // Without the gacha in the build, the first tutorial's clear still leads on: to the lobby.
 TEST_F(ShippedStageTest, TheGachaButtonLeadsToTheLobbyWhileTheGachaIsMissing) {
     engine::Log::SetEcho(false);

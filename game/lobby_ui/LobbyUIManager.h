@@ -14,6 +14,10 @@ class BtnMenuMain;
 class WinShop;
 class WinItemShop;
 class WinItemInven;
+class WinFntInven;
+class WinFntShop;
+class MenuSelectFurniture;
+class Furniture;
 namespace engine {
 class Text;
 }
@@ -30,6 +34,11 @@ public:
     engine::Ref<PopUpManager> popUpManager;
     engine::Ref<WinItemShop> winItemShop;
     engine::Ref<WinItemInven> winItemInven;
+    engine::Ref<WinFntInven> winFntInven;
+    engine::Ref<WinFntShop> winFntShop;
+    engine::Ref<MenuSelectFurniture> menuSelectFnt;
+    // The slot selected on the map; none when nothing is.
+    engine::Ref<Furniture> _selectedFnt;
 
     void Init() override;
     void LoadStep();
@@ -72,6 +81,22 @@ public:
     void NewFntBtn(int id) override;
     void DeselectFnt() override;
     void CloseMenuSelectFnt() override;
+
+    Furniture* selectedFnt() const override;
+    void OpenMenuSelectFnt(Furniture& fnt) override;
+    void OpenCfmStepMenuSelectFnt() override;
+    void OpenBuyStepMenuSelectFnt(int id) override;
+    // The menu's put-in button: the selected furniture goes into the inventory.
+    void MoveToFntInven();
+    // The menu's upgrade button: pays the selected furniture's next grade.
+    void UpgradeFnt();
+    void UpgradeFntBtn(int instID) override;
+    void SellFnt(int instID) override;
+    void RemoveFntInvenBtn(int btnInstID) override;
+    void PopInvenFnt(int instID) override;
+    void PopShopFnt(int id) override;
+    void ShowFntShopBtn(int id) override;
+    void BuyInvenFnt() override;
     void PopUpConfirm();
     void PopShopProd(int costID, int rewardID, std::function<void()> buy) override;
     void PopItemProd(int costID, int rewardID) override;

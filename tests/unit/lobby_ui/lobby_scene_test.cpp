@@ -41,6 +41,7 @@
 #include "game/lobby_ui/BtnWinCatStat.h"
 #include "game/lobby_ui/BtnWinCut.h"
 #include "game/lobby_ui/BtnWinFntInven.h"
+#include "game/lobby_ui/BtnWinFntShop.h"
 #include "game/lobby_ui/BtnWinItemInven.h"
 #include "game/lobby_ui/BtnWinItemShop.h"
 #include "game/lobby_ui/CatJellyPanel.h"
@@ -207,17 +208,17 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         int level;
         bool levelUp;
         bool menuShown;
-        int unlocked;  // menu buttons in the fan (the item shop comes with the item inventory)
+        int unlocked;  // menu buttons in the fan (each shop comes with its inventory)
         bool catStat, fntInven, itemInven, cut;
         bool fntInvenNew, foldNew;
     };
     const Case cases[] = {
         {0, false, false, 0, false, false, false, false, false, false},
         {1, false, false, 0, false, false, false, false, false, false},
-        {3, true, true, 2, true, true, false, false, true, true},
-        {4, false, true, 4, true, true, true, false, false, false},
-        {7, false, true, 4, true, true, true, false, false, false},
-        {7, true, true, 5, true, true, true, true, false, true},
+        {3, true, true, 3, true, true, false, false, true, true},
+        {4, false, true, 5, true, true, true, false, false, false},
+        {7, false, true, 5, true, true, true, false, false, false},
+        {7, true, true, 6, true, true, true, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.levelUp ? " up" : ""));
@@ -238,6 +239,7 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         };
         EXPECT_EQ(has(static_cast<BtnWinCatStat*>(nullptr)), c.catStat);
         EXPECT_EQ(has(static_cast<BtnWinFntInven*>(nullptr)), c.fntInven);
+        EXPECT_EQ(has(static_cast<BtnWinFntShop*>(nullptr)), c.fntInven);
         EXPECT_EQ(has(static_cast<BtnWinItemInven*>(nullptr)), c.itemInven);
         EXPECT_EQ(has(static_cast<BtnWinItemShop*>(nullptr)), c.itemInven);
         EXPECT_EQ(has(static_cast<BtnWinCut*>(nullptr)), c.cut);

@@ -69,6 +69,11 @@ TEST_F(Collection, FurnitureKeepsItsInstanceIDThroughMoves) {
     EXPECT_EQ(profile->invenFntInfos()[0].grade, 2);
     EXPECT_EQ(ReadSave()["instFntID"], 4);
     EXPECT_EQ(ReadSave()["fieldFntInfos"][0]["grade"], 1);
+    // Grades index six cost columns: a row claiming more stops at 6.
+    AddFurniture(33, 9);
+    const FurnitureInfo tall = profile->AddFieldFntInfo(33, 1, 2);
+    for (int i = 0; i < 9; ++i) profile->UpgradeFntInfoInField(tall.instID);
+    EXPECT_EQ(profile->FindFntInfoInFieldByInstID(tall.instID)->grade, 6);
 }
 
 TEST_F(Collection, FurnitureLookUpsAndGrades) {

@@ -257,6 +257,38 @@ TEST_F(FurnitureTest, LackOfCatnipOpensTheLackPopUpSpendsNothingAndLeavesNoPrevi
     EXPECT_EQ(Lobby()->curState, LobbyManager::State::LobbyMode);
 }
 
+// A stored piece is upgraded from its pop-up: one save, and its button reads the raised record.
+TEST_F(FurnitureTest, AStoredPieceUpgradesFromItsPopUpUpToItsTopGrade) {
+    ASSERT_TRUE(Start(500));
+    LobbyUIManager* ui = UI();
+    Tap(kMenu + "BtnFolding");
+    Step(40);
+    Tap(kMenu + "BtnWinFntInven");
+    ASSERT_TRUE(ui->winFntInven->isOpen());
+    TapObject(InvenButton(1)->gameObject());
+    WinPopUpInvenFnt* popUp = ui->popUpManager->popInvenFnt.get();
+    ASSERT_TRUE(popUp->isShown());
+    struct Step {
+        int catnip, grade;
+        const char* label;
+    } steps[] = {{400, 2, "Lv.2"}, {300, 3, "Lv.3"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.grade);
+        const long long writes = DataManager::writeCount();
+        TapObject(popUp->btnUpgrade->gameObject());
+        EXPECT_EQ(DataManager::writeCount() - writes, 1);
+        EXPECT_EQ(House(Saved()), Expect(s.catnip, 0, json::array(), {Piece(1, 0, 0, s.grade)}, 2));
+        EXPECT_EQ(InvenButton(1)->text->text(), s.label);
+    }
+    // At the top: "max", the button disabled, and a press spends nothing.
+    EXPECT_EQ(popUp->textUpgrade->text(), "max");
+    EXPECT_FALSE(popUp->btnUpgrade->interactable());
+    const long long writes = DataManager::writeCount();
+    ui->UpgradeFntBtn(1);
+    EXPECT_EQ(DataManager::writeCount(), writes);
+    EXPECT_EQ(Saved()["catnip"], 300);
+}
+
 // A child process runs furniture actions in a loop through the lobby's own flows and is killed at a
 // random moment. The save left behind is always one the actions saved: the catnip paid matches the
 // pieces bought and the grades raised, the bells the pieces sold, and no two pieces share a slot.

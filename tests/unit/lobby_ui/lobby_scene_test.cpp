@@ -35,6 +35,7 @@
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/MapDrag.h"
 #include "game/lobby/Stones.h"
+#include "game/lobby_ui/BtnFntShop.h"
 #include "game/lobby_ui/BtnMainPanel.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
@@ -48,6 +49,7 @@
 #include "game/lobby_ui/LobbyUIManager.h"
 #include "game/lobby_ui/MainPanel.h"
 #include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/WinFntShop.h"
 #include "game/lobby_ui/WinPopUpCfm.h"
 #include "game/profile/UserInfoManager.h"
 
@@ -251,6 +253,9 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         const auto& known = profile->registerFntIDs();
         const bool offered = std::find(known.begin(), known.end(), 1) != known.end();
         EXPECT_EQ(offered, c.level == 3 && c.levelUp);
+        ASSERT_NE(ui->winFntShop, nullptr);
+        ASSERT_NE(ui->winFntShop->ButtonOf(1), nullptr);
+        EXPECT_EQ(ui->winFntShop->ButtonOf(1)->isOpened(), offered) << "the shop unlocks what is offered";
     }
 }
 

@@ -282,7 +282,8 @@ bool OuterSpot(int sectorRow, engine::Vector2& at, int& spot) {
 
 bool LobbyManager::TapFurniture(engine::GameObject& obj) {
     auto* fnt = obj.GetComponent<Furniture>();
-    if (!fnt) return false;
+    // Outside the furniture mode an empty slot is not there for the player: the tap goes on.
+    if (!fnt || (fnt->ID() == 0 && curState != State::UImode)) return false;
     if (curState == State::UImode)
         SelectFnt(*fnt);
     else
@@ -370,28 +371,30 @@ void LobbyManager::TryBuyFnt() {
         engine::Log::Error("Can't Find Furniture " + std::to_string(fntManager->selectedFntInfoID()));
         return;
     }
+    // The price and the piece are one edit: a purchase that places nothing takes its price back.
+    ProfileEdit edit;
     engine::Ref<LobbyManager> self(this);
-    DealManager::RequestDeal(this, row->BuyCostiD(), [self] {
-        if (self) self->ConfirmShopFnt();
+    DealManager::RequestDeal(this, row->BuyCostiD(), [self, &edit] {
+        if (!self || !self->ConfirmShopFnt()) edit.Cancel();
     });
 }
 
-void LobbyManager::ConfirmShopFnt() {
-    if (!fntManager || !fntManager->selectedFnt || fntManager->selectedFnt->ID() != 0) return;
+bool LobbyManager::ConfirmShopFnt() {
+    if (!fntManager || !fntManager->selectedFnt || fntManager->selectedFnt->ID() != 0) return false;
     ProfileEdit edit;
     const int mapNum = fntManager->selectedFntMapNum();
     const int sectorNum = fntManager->selectedFntSectorNum();
     const FurnitureInfo info =
         UserInfoManager::Instance()->AddFieldFntInfo(fntManager->selectedFntInfoID(), mapNum, sectorNum);
     if (fntManager->ConfirmPreviewFnt(info.instID) == 0) {
-        // Nothing stands in the slot: the purchase is taken back, price and record alike.
         edit.Cancel();
-        return;
+        return false;
     }
     MoveToOuterSetor(SectorRowOf(mapNum, sectorNum));
     if (LobbyUI* ui = lobbyUIManager()) ui->CloseMenuSelectFnt();
     EventManager::Instance()->UpdateUpPanel();
     EventManager::Instance()->UpdateMaxCatAmount();
+    return true;
 }
 
 void LobbyManager::MoveToFntInven(Furniture& fnt) {

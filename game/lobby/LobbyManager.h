@@ -75,7 +75,8 @@ public:
     void PopShopFnt(int id);
     void ConfirmPutOutFnt();
     void TryBuyFnt();
-    void ConfirmShopFnt();
+    // The paid purchase goes into the previewed slot; false when nothing was placed.
+    bool ConfirmShopFnt();
     void MoveToFntInven(Furniture& fnt);
     // Cats of a furniture that goes away jump to the outer spots of its sector; a furniture
     // placed in a sector sends the cats standing on its spots there too.

@@ -319,6 +319,20 @@ TEST_F(FurnitureTest, PlacingStopsWhenNoPreviewStandsInTheSlot) {
     ASSERT_EQ(profile->invenFntInfos().size(), 1u);
     EXPECT_EQ(Slot()->ID(), 0) << "the blank stays";
 
+    // A purchase whose piece cannot be drawn places nothing and keeps its price.
+    AddRow(602, {}, {});
+    data->dataFurniture.list.back().Set_Name("NoSuchTemplate");
+    profile->EarnReward(RewardType::Catnip, 500, 0);
+    lobby->SelectFnt(*Slot());
+    lobby->PuBtnShopFnt(FurnitureInfo(602), true);
+    EXPECT_EQ(ActivePreviews(), 0);
+    const long long beforeBuy = DataManager::writeCount();
+    lobby->TryBuyFnt();
+    EXPECT_EQ(DataManager::writeCount(), beforeBuy);
+    EXPECT_EQ(profile->catnip(), 500);
+    EXPECT_TRUE(profile->fieldFntInfos().empty());
+    EXPECT_EQ(Slot()->ID(), 0);
+
     // A stored piece with a row is placed, and its record names the slot.
     profile->AddInvenFntInfo(1);
     const FurnitureInfo good = profile->invenFntInfos().back();

@@ -33,6 +33,7 @@
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/WinFntInven.h"
 #include "game/lobby_ui/WinFntShop.h"
+#include "game/lobby_ui/WinPopUpCfm.h"
 #include "game/lobby_ui/WinPopUpCfmFunc.h"
 #include "game/lobby_ui/WinPopUpInvenFnt.h"
 #include "game/profile/DataManager.h"
@@ -287,6 +288,52 @@ TEST_F(FurnitureTest, AStoredPieceUpgradesFromItsPopUpUpToItsTopGrade) {
     ui->UpgradeFntBtn(1);
     EXPECT_EQ(DataManager::writeCount(), writes);
     EXPECT_EQ(Saved()["catnip"], 300);
+}
+
+// At its top grade a placed piece's menu offers no upgrade, and closing the shop over a preview
+// leaves nothing behind.
+TEST_F(FurnitureTest, TheMenuShowsMaxAtTheTopGradeAndClosingTheShopDropsThePreview) {
+    ASSERT_TRUE(Start(500));
+    LobbyUIManager* ui = UI();
+    // Piece 1 placed and raised to the row's top.
+    Tap(kMenu + "BtnFolding");
+    Step(40);
+    Tap(kMenu + "BtnWinFntInven");
+    TapSlot();
+    TapObject(InvenButton(1)->gameObject());
+    Tap(kSelect + "BtnCheck");
+    for (int i = 0; i < 2; ++i) {
+        TapSlot();
+        Tap(kSelect + "BtnUpgrade");
+    }
+    ASSERT_EQ(Slot()->grade(), 3);
+    TapSlot();
+    MenuSelectFntBtnPrice* upgrade = ui->menuSelectFnt->BtnUpgrade.get();
+    ASSERT_TRUE(Shown(kSelect + "BtnUpgrade"));
+    EXPECT_FALSE(upgrade->button->interactable());
+    EXPECT_EQ(upgrade->cost->text(), "max");
+    EXPECT_TRUE(upgrade->cover->activeSelf());
+    const json before = Saved();
+    ui->UpgradeFnt();
+    EXPECT_EQ(Saved(), before);
+    EXPECT_TRUE(ui->popUpManager->popCfm->isShown()) << "the top-grade notice";
+    ui->ClosePopUp();
+
+    // Stored again, then a shop piece previewed in the empty slot and the shop closed.
+    Tap(kSelect + "BtnPutIn");
+    TapSlot();
+    ASSERT_TRUE(Shown(kSelect + "BtnShop"));
+    Tap(kSelect + "BtnShop");
+    ASSERT_TRUE(ui->winFntShop->isOpen());
+    TapObject(ui->winFntShop->ButtonOf(1)->gameObject());
+    ASSERT_EQ(ActivePreviews(), 1);
+    Tap("Canvas/WinFntShop/Window/BtnClose");
+    EXPECT_EQ(ActivePreviews(), 0);
+    EXPECT_EQ(ui->selectedFnt(), nullptr);
+    EXPECT_FALSE(ui->menuSelectFnt->isMenuOn);
+    EXPECT_FALSE(Shown(kSelect + "BtnBuy"));
+    EXPECT_TRUE(Slot()->gameObject()->activeSelf());
+    EXPECT_EQ(Slot()->ID(), 0);
 }
 
 // A child process runs furniture actions in a loop through the lobby's own flows and is killed at a

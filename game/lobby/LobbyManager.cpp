@@ -14,21 +14,25 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/FadeCatFoot.h"
 #include "game/foundation/SceneChanger.h"
+#include "game/lobby/Furniture.h"
+#include "game/lobby/FurnitureManager.h"
 #include "game/lobby/LobbyCat.h"
 #include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyLaunch.h"
 #include "game/lobby/LobbyMapManager.h"
 #include "game/lobby/LobbyObjectManager.h"
-#include "game/lobby/LobbyPending.h"
 #include "game/lobby/LobbyUI.h"
 #include "game/lobby/MapDrag.h"
 #include "game/lobby/OptionObjectManager.h"
 #include "game/profile/EventManager.h"
+#include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 
 REGISTER_COMPONENT(LobbyManager, "LobbyManager")
 
-void LobbyManager::Describe(engine::TypeBuilder<LobbyManager>&) {}
+void LobbyManager::Describe(engine::TypeBuilder<LobbyManager>& t) {
+    t.Field("fntManager", &LobbyManager::fntManager);
+}
 
 LobbyUI::~LobbyUI() = default;
 
@@ -98,6 +102,7 @@ void LobbyManager::InitStep() {
     if (mapDrag) mapDrag->Init();
     if (lobbyMapManager) lobbyMapManager->Init();
     if (lobbyObjectManager) lobbyObjectManager->Init();
+    if (fntManager) fntManager->Init();
     if (optionObjectManager) optionObjectManager->Init();
     CheckUILevel();
     CheckNewCat();
@@ -254,8 +259,191 @@ void LobbyManager::OpenSector(int) {}
 
 // ---- furniture and modes ----
 
+namespace {
+
+// The DataSector row of a slot: where its furniture stands and its cats go.
+int SectorRowOf(int mapNum, int sectorNum) {
+    const auto& ids = GameData::Instance()->lobbyInfo.sectorIDs;
+    if (mapNum < 1 || static_cast<size_t>(mapNum) > ids.size()) return 0;
+    const auto& map = ids[static_cast<size_t>(mapNum - 1)];
+    if (sectorNum < 1 || static_cast<size_t>(sectorNum) > map.size()) return 0;
+    return map[static_cast<size_t>(sectorNum - 1)];
+}
+
+// A random outer spot (6 to 10) of a sector row, for a cat to jump to.
+bool OuterSpot(int sectorRow, engine::Vector2& at, int& spot) {
+    LobbyInfo& lobby = GameData::Instance()->lobbyInfo;
+    if (!GameData::Instance()->dataSector.FindID(sectorRow)) return false;
+    at = lobby.RandomOutFieldSpot(sectorRow, spot, true);
+    return true;
+}
+
+}  // namespace
+
+bool LobbyManager::TapFurniture(engine::GameObject& obj) {
+    auto* fnt = obj.GetComponent<Furniture>();
+    // Outside the furniture mode an empty slot is not there for the player: the tap goes on.
+    if (!fnt || (fnt->ID() == 0 && curState != State::UImode)) return false;
+    if (curState == State::UImode)
+        SelectFnt(*fnt);
+    else
+        fnt->TapedMove();
+    return true;
+}
+
+void LobbyManager::SelectFnt(Furniture& fnt) {
+    if (fntManager && fntManager->isPreviewFnt(fnt)) return;
+    LobbyUI* ui = lobbyUIManager();
+    // A new selection puts the last one's outline away.
+    if (ui && ui->selectedFnt() && ui->selectedFnt() != &fnt) ui->DeselectFnt();
+    fnt.SelectOn(true);
+    if (fntManager) fntManager->OffPreview();
+    if (ui) ui->OpenMenuSelectFnt(fnt);
+}
+
+void LobbyManager::DeselectFnt() {
+    if (LobbyUI* ui = lobbyUIManager()) {
+        ui->DeselectFnt();
+        ui->CloseMenuSelectFnt();
+    }
+    if (fntManager) fntManager->OffPreview();
+}
+
+Furniture* LobbyManager::SelectedBlank() const {
+    LobbyUI* ui = lobbyUIManager();
+    Furniture* selected = ui ? ui->selectedFnt() : nullptr;
+    return selected && selected->ID() == 0 ? selected : nullptr;
+}
+
+void LobbyManager::PushBtnFnt(const FurnitureInfo& fntInfo, bool isShop) {
+    if (SelectedBlank())
+        Previewfnt(fntInfo, isShop);
+    else
+        PopInvenFnt(fntInfo.instID);
+}
+
+void LobbyManager::PuBtnShopFnt(const FurnitureInfo& fntInfo, bool isShop) {
+    if (SelectedBlank())
+        Previewfnt(fntInfo, isShop);
+    else
+        PopShopFnt(fntInfo.id);
+}
+
+void LobbyManager::Previewfnt(const FurnitureInfo& fntInfo, bool isShop) {
+    Furniture* blank = SelectedBlank();
+    LobbyUI* ui = lobbyUIManager();
+    if (!blank || !fntManager || !ui) return;
+    fntManager->CallPreviewFnt(*blank, fntInfo);
+    if (isShop)
+        ui->OpenBuyStepMenuSelectFnt(fntInfo.id);
+    else
+        ui->OpenCfmStepMenuSelectFnt();
+}
+
+void LobbyManager::PopInvenFnt(int instID) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopInvenFnt(instID);
+}
+
+void LobbyManager::PopShopFnt(int id) {
+    if (LobbyUI* ui = lobbyUIManager()) ui->PopShopFnt(id);
+}
+
+void LobbyManager::ConfirmPutOutFnt() {
+    if (!fntManager) return;
+    // Only an owned piece previewed in an empty slot is placed.
+    if (!fntManager->selectedFnt || fntManager->selectedFnt->ID() != 0 ||
+        fntManager->selectedFntInfo.instID == 0)
+        return;
+    ProfileEdit edit;
+    const int instID = fntManager->ConfirmPreviewFnt(0);
+    if (instID == 0) return;
+    Furniture* placed = fntManager->SearchFntByInstID(instID);
+    if (placed) MoveToOuterSetor(SectorRowOf(placed->mapNum(), placed->sectorNum()));
+    if (LobbyUI* ui = lobbyUIManager()) ui->RemoveFntInvenBtn(instID);
+    if (placed) UserInfoManager::Instance()->MoveToFntField(instID, placed->mapNum(), placed->sectorNum());
+    EventManager::Instance()->UpdateMaxCatAmount();
+}
+
+void LobbyManager::TryBuyFnt() {
+    if (!fntManager || !SelectedBlank() || fntManager->selectedFnt.get() != SelectedBlank()) return;
+    const DataFurnitureRow* row = GameData::Instance()->dataFurniture.FindID(fntManager->selectedFntInfoID());
+    if (!row) {
+        engine::Log::Error("Can't Find Furniture " + std::to_string(fntManager->selectedFntInfoID()));
+        return;
+    }
+    // The price and the piece are one edit: a purchase that places nothing takes its price back.
+    ProfileEdit edit;
+    engine::Ref<LobbyManager> self(this);
+    DealManager::RequestDeal(this, row->BuyCostiD(), [self, &edit] {
+        if (!self || !self->ConfirmShopFnt()) edit.Cancel();
+    });
+}
+
+bool LobbyManager::ConfirmShopFnt() {
+    if (!fntManager || !fntManager->selectedFnt || fntManager->selectedFnt->ID() != 0) return false;
+    ProfileEdit edit;
+    const int mapNum = fntManager->selectedFntMapNum();
+    const int sectorNum = fntManager->selectedFntSectorNum();
+    const FurnitureInfo info =
+        UserInfoManager::Instance()->AddFieldFntInfo(fntManager->selectedFntInfoID(), mapNum, sectorNum);
+    if (fntManager->ConfirmPreviewFnt(info.instID) == 0) {
+        edit.Cancel();
+        return false;
+    }
+    MoveToOuterSetor(SectorRowOf(mapNum, sectorNum));
+    if (LobbyUI* ui = lobbyUIManager()) ui->CloseMenuSelectFnt();
+    EventManager::Instance()->UpdateUpPanel();
+    EventManager::Instance()->UpdateMaxCatAmount();
+    return true;
+}
+
+void LobbyManager::MoveToFntInven(Furniture& fnt) {
+    if (fnt.ID() == 0 || !fntManager) return;
+    const int instID = fnt.instID();
+    ProfileEdit edit;
+    MoveToField(instID);
+    fntManager->SwitchToBlankFnt(fnt);
+    UserInfoManager::Instance()->MoveToFntInven(instID);
+    EventManager::Instance()->UpdateMaxCatAmount();
+}
+
+void LobbyManager::MoveToField(int fntInstID) {
+    Furniture* fnt = fntManager ? fntManager->SearchFntByInstID(fntInstID) : nullptr;
+    if (!fnt || !lobbyCatManager) return;
+    const int sector = SectorRowOf(fnt->mapNum(), fnt->sectorNum());
+    for (auto& cat : fnt->lobbyCats) {
+        if (!cat) continue;
+        engine::Vector2 to;
+        int spot = 0;
+        if (!OuterSpot(sector, to, spot)) break;
+        const engine::Vector3 from = cat->transform()->position();
+        cat->SetTweenJump({from.x, from.y}, to);
+        cat->curSector = sector;
+        cat->curSpot = spot;
+        lobbyCatManager->otherCats.push_back(cat);
+    }
+    fnt->lobbyCats.clear();
+}
+
+void LobbyManager::MoveToOuterSetor(int sectorNo) {
+    if (!lobbyCatManager || sectorNo == 0) return;
+    auto jump = [sectorNo](LobbyCat& cat) {
+        engine::Vector2 to;
+        int spot = 0;
+        if (!OuterSpot(sectorNo, to, spot)) return;
+        const engine::Vector3 from = cat.transform()->position();
+        cat.SetTweenJump({from.x, from.y}, to);
+        cat.curSector = sectorNo;
+        cat.curSpot = spot;
+    };
+    for (auto& cat : lobbyCatManager->otherCats)
+        if (cat && cat->curSector == sectorNo) jump(*cat);
+    for (auto& cat : lobbyCatManager->fieldCatLst)
+        if (cat && cat->curSector == sectorNo && cat->curSpot <= 4) jump(*cat);
+}
+
 void LobbyManager::ShowFurniture(int furnitureID) {
-    LobbyPending::Furniture::ShowFurniture(furnitureID);
+    if (LobbyUI* ui = lobbyUIManager()) ui->ShowFntShopBtn(furnitureID);
 }
 
 void LobbyManager::ShowNewFurniture(int id) {
@@ -286,20 +474,12 @@ void LobbyManager::MakePreviewItem(int id) {
     if (LobbyUI* ui = lobbyUIManager()) ui->ShowPreviewItem(id);
 }
 
-void LobbyManager::DeselectFnt() {
-    if (LobbyUI* ui = lobbyUIManager()) {
-        ui->DeselectFnt();
-        ui->CloseMenuSelectFnt();
-    }
-    LobbyPending::Furniture::OffPreview();
-}
-
 void LobbyManager::SwitchUIMode() {
     if (curState == State::UImode) return;
     curState = State::UImode;
     LobbyUI* ui = lobbyUIManager();
     if (lobbyMapManager && ui) lobbyMapManager->UiShadeConstrol(ui->GetVector(), true);
-    LobbyPending::Furniture::SetFntUiMode(true);
+    if (fntManager) fntManager->SetFntUiMode(true);
 }
 
 void LobbyManager::SwitchLobbyMode() {
@@ -308,21 +488,22 @@ void LobbyManager::SwitchLobbyMode() {
     DeselectFnt();
     LobbyUI* ui = lobbyUIManager();
     if (lobbyMapManager && ui) lobbyMapManager->UiShadeConstrol(ui->GetVector(), false);
-    LobbyPending::Furniture::SetFntUiMode(false);
+    if (fntManager) fntManager->SetFntUiMode(false);
 }
 
 void LobbyManager::SellInvenFnt(int instId) {
-    LobbyPending::Furniture::SellFnt(instId);
+    if (LobbyUI* ui = lobbyUIManager()) ui->SellFnt(instId);
 }
 
 void LobbyManager::UpgradeInvenFnt(int instId) {
-    LobbyPending::Furniture::UpgradeFntBtn(instId);
+    if (LobbyUI* ui = lobbyUIManager()) ui->UpgradeFntBtn(instId);
     EventManager::Instance()->UpdateUpPanel();
 }
 
 void LobbyManager::BuyInvenFnt(int id) {
+    ProfileEdit edit;
     UserInfoManager::Instance()->AddInvenFntInfo(id);
-    LobbyPending::Furniture::UpdateBtnFntInfos();
+    if (LobbyUI* ui = lobbyUIManager()) ui->BuyInvenFnt();
     EventManager::Instance()->UpdateUpPanel();
 }
 

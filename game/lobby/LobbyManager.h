@@ -14,7 +14,10 @@
 #include "game/foundation/RewardType.h"
 #include "game/lobby/LobbyFntActions.h"
 #include "game/profile/DealManager.h"
+#include "game/profile/FurnitureInfo.h"
 
+class Furniture;
+class FurnitureManager;
 class LobbyCatManager;
 class LobbyUI;
 class LobbyMapManager;
@@ -38,6 +41,8 @@ public:
     engine::Ref<OptionObjectManager> optionObjectManager;
     engine::Ref<MapDrag> mapDrag;
     engine::Ref<LobbyCatManager> lobbyCatManager;
+    // Authored in the scene, never looked up.
+    engine::Ref<FurnitureManager> fntManager;
     bool isPop = false;
     State curState = State::Intermission;
     // Notices taken out of the queue in this visit, for the run report.
@@ -59,6 +64,26 @@ public:
     void SetUILevel();
     void SetCameraTarget(RewardType rewardType, int rewardID) override;
     void OpenSector(int sectorNo) override;
+
+    // Furniture: a slot tapped in the furniture mode, previews from the inventory or the shop,
+    // placing, buying, putting away, upgrading and selling. Each player action is one save.
+    void SelectFnt(Furniture& fnt);
+    void PushBtnFnt(const FurnitureInfo& fntInfo, bool isShop);
+    void PuBtnShopFnt(const FurnitureInfo& fntInfo, bool isShop);
+    void Previewfnt(const FurnitureInfo& fntInfo, bool isShop);
+    void PopInvenFnt(int instID);
+    void PopShopFnt(int id);
+    void ConfirmPutOutFnt();
+    void TryBuyFnt();
+    // The paid purchase goes into the previewed slot; false when nothing was placed.
+    bool ConfirmShopFnt();
+    void MoveToFntInven(Furniture& fnt);
+    // Cats of a furniture that goes away jump to the outer spots of its sector; a furniture
+    // placed in a sector sends the cats standing on its spots there too.
+    void MoveToField(int fntInstID);
+    void MoveToOuterSetor(int sectorNo);
+    // A tap on the map that hit obj: true when obj is a furniture and was answered.
+    bool TapFurniture(engine::GameObject& obj);
 
     void ShowFurniture(int furnitureID);
     void ShowNewFurniture(int id) override;
@@ -101,6 +126,8 @@ protected:
 
 private:
     void StartStage(GameMode mode);
+    // The selected slot when it is blank: only an empty slot takes a preview or a purchase.
+    Furniture* SelectedBlank() const;
     engine::Routine InitWhenCatsLoaded();
 
     LobbyUI* ui_ = nullptr;

@@ -5,6 +5,8 @@
 #include "engine/core/Vector3.h"
 #include "game/foundation/CostType.h"
 
+class Furniture;
+
 // What the lobby asks of its screen-space controller. The lobby interface implements it; the
 // lobby sits a floor below and reaches it only through this.
 class LobbyUI {
@@ -38,4 +40,18 @@ public:
     virtual void PopItemProd(int /*costID*/, int /*rewardID*/) {}
     // Stages an item of the inventory for placing in the house.
     virtual void ShowPreviewItem(int /*id*/) {}
+
+    // Furniture: the slot selected on the map (none without the menus), the selection menu's
+    // steps, the inventory's buttons and the furniture pop-ups.
+    virtual Furniture* selectedFnt() const { return nullptr; }
+    virtual void OpenMenuSelectFnt(Furniture& /*fnt*/) {}
+    virtual void OpenCfmStepMenuSelectFnt() {}
+    virtual void OpenBuyStepMenuSelectFnt(int /*id*/) {}
+    virtual void RemoveFntInvenBtn(int /*instID*/) {}
+    virtual void PopInvenFnt(int /*instID*/) {}
+    virtual void PopShopFnt(int /*id*/) {}
+    virtual void UpgradeFntBtn(int /*instID*/) {}
+    virtual void SellFnt(int /*instID*/) {}
+    virtual void ShowFntShopBtn(int /*id*/) {}
+    virtual void BuyInvenFnt() {}
 };

@@ -13,7 +13,6 @@
 #include "engine/ui/EventSystem.h"
 #include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyManager.h"
-#include "game/lobby/LobbyPending.h"
 #include "game/stage/OptionObject.h"
 
 REGISTER_COMPONENT(MapDrag, "MapDrag")
@@ -100,8 +99,7 @@ void MapDrag::Tap(engine::Vector3 worldPoint) {
     if (!hit) return;
     engine::GameObject* obj = hit->gameObject();
     LobbyManager* lobby = LobbyManager::Of(*gameObject());
-    const bool uiMode = lobby && lobby->curState == LobbyManager::State::UImode;
-    if (LobbyPending::Furniture::Tap(*obj, uiMode)) return;
+    if (lobby && lobby->TapFurniture(*obj)) return;
     if (auto* cats = LobbyCatManager::Of(*gameObject()); cats && cats->Tap(*obj)) return;
     if (auto* option = obj->GetComponent<OptionObject>()) option->Toggling();
 }

@@ -131,6 +131,8 @@ void BtnMenuMain::OpenUILevel(int level, bool isNew) {
                 if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->ShowFurniture(1);
             }
             Unlock(FirstOf<BtnWinFntInven>(), isNew);
+            // Furniture is bought where it is kept: the shop opens with the inventory.
+            Unlock(FirstOf<BtnWinFntShop>(), isNew);
             break;
         case 4:
             Unlock(FirstOf<BtnWinItemInven>(), isNew);

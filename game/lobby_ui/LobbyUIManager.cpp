@@ -12,16 +12,21 @@
 #include "game/foundation/FadeCar.h"
 #include "game/foundation/FadeCatFoot.h"
 #include "game/foundation/SceneChanger.h"
+#include "game/lobby/Furniture.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby/LobbyPending.h"
 #include "game/lobby_ui/BtnEnterNewShop.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
+#include "game/lobby_ui/BtnWinFntShop.h"
 #include "game/lobby_ui/BtnWinItemShop.h"
 #include "game/lobby_ui/MainPanel.h"
+#include "game/lobby_ui/MenuSelectFurniture.h"
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/WinCut.h"
 #include "game/lobby_ui/WinCat.h"
+#include "game/lobby_ui/WinFntInven.h"
+#include "game/lobby_ui/WinFntShop.h"
 #include "game/lobby_ui/WinItemInven.h"
 #include "game/lobby_ui/WinItemShop.h"
 #include "game/lobby_ui/WinNewShop.h"
@@ -29,6 +34,7 @@
 #include "game/lobby_ui/WinStage.h"
 #include "game/profile/DealManager.h"
 #include "game/profile/EventManager.h"
+#include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage_ui/BtnAudioSwitch.h"
 #include "game/stage_ui/WinOption.h"
@@ -105,20 +111,39 @@ void LobbyUIManager::InitStep() {
     if (winCut) winCut->Init();
     winNewShop = FindInScene<WinNewShop>(*gameObject());
     if (winNewShop) winNewShop->Init(bind(&LobbyUIManager::CloseNewShop));
+    winFntInven = FindInScene<WinFntInven>(*gameObject());
+    if (winFntInven) winFntInven->Init(bind(&LobbyUIManager::CloseFntInven));
+    winFntShop = FindInScene<WinFntShop>(*gameObject());
+    if (winFntShop) winFntShop->Init(bind(&LobbyUIManager::CloseFntShop));
+    menuSelectFnt = FindInScene<MenuSelectFurniture>(*gameObject());
+    if (menuSelectFnt) {
+        engine::Ref<LobbyUIManager> me(this);
+        auto lobby = [me](void (LobbyManager::*method)()) {
+            return [me, method] {
+                if (!me) return;
+                if (LobbyManager* l = LobbyManager::Of(*me->gameObject())) (l->*method)();
+            };
+        };
+        menuSelectFnt->Init(bind(&LobbyUIManager::OpenWinFntShop), bind(&LobbyUIManager::OpenWinFntInven),
+                            lobby(&LobbyManager::TryBuyFnt), lobby(&LobbyManager::ConfirmPutOutFnt),
+                            bind(&LobbyUIManager::MoveToFntInven), bind(&LobbyUIManager::UpgradeFnt));
+    }
     if (btnMenuMain)
         btnMenuMain->Init(bind(&LobbyUIManager::FoldMainMenu), bind(&LobbyUIManager::OpenWinFntInven),
                           bind(&LobbyUIManager::OpenWinItemInven), bind(&LobbyUIManager::OpenWinCat),
                           bind(&LobbyUIManager::BackToDefalutState), bind(&LobbyUIManager::TestOpenCut),
                           bind(&LobbyUIManager::OpenWinOption));
-    // The menu hands the item shop button no action of its own.
-    if (btnMenuMain)
+    // The menu hands the shop buttons no action of their own.
+    if (btnMenuMain) {
         if (auto* itemShopBtn = btnMenuMain->gameObject()->GetComponentInChildren<BtnWinItemShop>(true))
             itemShopBtn->Init(bind(&LobbyUIManager::OpenWinItemShop));
-    if (btnMenuMain)
+        if (auto* fntShopBtn = btnMenuMain->gameObject()->GetComponentInChildren<BtnWinFntShop>(true))
+            fntShopBtn->Init(bind(&LobbyUIManager::OpenWinFntShop));
         if (auto* newShopBtn = btnMenuMain->gameObject()->GetComponentInChildren<BtnEnterNewShop>(true))
             newShopBtn->Init([self] {
                 if (self) self->OpenWinShop();
             });
+    }
     if (engine::GameObject* label = gameObject()->Find("Text"))
         if (auto* text = label->GetComponent<engine::Text>())
             text->SetText(GameData::Instance()->GetNationLanguage(
@@ -151,16 +176,16 @@ void LobbyUIManager::UILevelUp(int level, bool isNew) {
 // ---- windows ----
 
 void LobbyUIManager::OpenWinFntInven() {
-    LobbyPending::Windows::Open("WinFntInven");
-    LobbyPending::Windows::Close("WinFntShop");
+    if (winFntInven) winFntInven->OpenWindow();
+    if (winFntShop) winFntShop->CloseWindow();
     if (winItemInven) winItemInven->CloseWindow();
     if (btnMenuMain) btnMenuMain->UImodeOn();
     if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->SwitchUIMode();
 }
 
 void LobbyUIManager::OpenWinFntShop() {
-    LobbyPending::Windows::Open("WinFntShop");
-    LobbyPending::Windows::Close("WinFntInven");
+    if (winFntShop) winFntShop->OpenWindow();
+    if (winFntInven) winFntInven->CloseWindow();
     if (winItemInven) winItemInven->CloseWindow();
     if (btnMenuMain) btnMenuMain->UImodeOn();
     if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->SwitchUIMode();
@@ -169,8 +194,8 @@ void LobbyUIManager::OpenWinFntShop() {
 void LobbyUIManager::OpenWinItemInven() {
     if (winItemShop) winItemShop->CloseWindow();
     if (winItemInven) winItemInven->OpenWindow();
-    LobbyPending::Windows::Close("WinFntInven");
-    LobbyPending::Windows::Close("WinFntShop");
+    if (winFntInven) winFntInven->CloseWindow();
+    if (winFntShop) winFntShop->CloseWindow();
     CloseMenuSelectFnt();
     if (btnMenuMain) btnMenuMain->Folding();
 }
@@ -178,8 +203,8 @@ void LobbyUIManager::OpenWinItemInven() {
 void LobbyUIManager::OpenWinItemShop() {
     if (winItemInven) winItemInven->CloseWindow();
     if (winItemShop) winItemShop->OpenWindow();
-    LobbyPending::Windows::Close("WinFntInven");
-    LobbyPending::Windows::Close("WinFntShop");
+    if (winFntInven) winFntInven->CloseWindow();
+    if (winFntShop) winFntShop->CloseWindow();
     CloseMenuSelectFnt();
     if (btnMenuMain) btnMenuMain->Folding();
 }
@@ -189,8 +214,8 @@ void LobbyUIManager::OpenWinCat() {
         winCat->ShowOwnedCats();
         winCat->OpenWindow();
     }
-    LobbyPending::Windows::Close("WinFntInven");
-    LobbyPending::Windows::Close("WinFntShop");
+    if (winFntInven) winFntInven->CloseWindow();
+    if (winFntShop) winFntShop->CloseWindow();
     CloseMenuSelectFnt();
     if (btnMenuMain) btnMenuMain->Folding();
     if (btnStage) btnStage->IntoCanvas(false);
@@ -294,12 +319,12 @@ void LobbyUIManager::StartingEndless() {
 }
 
 void LobbyUIManager::CloseFntInven() {
-    LobbyPending::Windows::Close("WinFntInven");
+    if (menuSelectFnt) menuSelectFnt->RollBackOpenBase();
     if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->DeselectFnt();
 }
 
 void LobbyUIManager::CloseFntShop() {
-    LobbyPending::Windows::Close("WinFntShop");
+    if (menuSelectFnt) menuSelectFnt->RollBackOpenBase();
     if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->DeselectFnt();
 }
 
@@ -327,8 +352,8 @@ void LobbyUIManager::FoldMainMenu() {
 void LobbyUIManager::BackToDefalutState() {
     if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->SwitchLobbyMode();
     CloseMenuSelectFnt();
-    LobbyPending::Windows::Close("WinFntInven");
-    LobbyPending::Windows::Close("WinFntShop");
+    if (winFntInven) winFntInven->CloseWindow();
+    if (winFntShop) winFntShop->CloseWindow();
     if (winItemInven) winItemInven->CloseWindow();
 }
 
@@ -371,6 +396,8 @@ void LobbyUIManager::PopLackWindow(CostType costType) {
     } else {
         engine::Log::Error("No Lack Window");
     }
+    // A furniture pop-up that asked for the payment would hide the question.
+    if (popUpManager) popUpManager->ClosePopWinInvenFnt();
     BackToDefalutState();
     if (btnMenuMain) btnMenuMain->UImodeOff();
 }
@@ -431,13 +458,186 @@ bool LobbyUIManager::PopUpQueuePop() {
 }
 
 void LobbyUIManager::NewFntBtn(int id) {
-    LobbyPending::Furniture::NewFntBtn(id);
+    if (winFntShop) winFntShop->NewShowBtnFntShop(id);
     if (btnMenuMain) btnMenuMain->NewFntBtn();
 }
 
-void LobbyUIManager::DeselectFnt() {}
+// ---- furniture ----
 
-void LobbyUIManager::CloseMenuSelectFnt() {}
+namespace {
+// The upgrade price of a grade: one cost column per grade, 1 to 6; 0 outside them.
+int UpgradeCostOf(const DataFurnitureRow& row, int grade) {
+    const int costs[] = {row.UpgradeCostID1(), row.UpgradeCostID2(), row.UpgradeCostID3(),
+                         row.UpgradeCostID4(), row.UpgradeCostID5(), row.UpgradeCostID6()};
+    return grade >= 1 && grade <= 6 ? costs[grade - 1] : 0;
+}
+constexpr int kSellReward = 9001;
+}  // namespace
+
+Furniture* LobbyUIManager::selectedFnt() const {
+    return _selectedFnt.get();
+}
+
+void LobbyUIManager::DeselectFnt() {
+    if (_selectedFnt) _selectedFnt->SelectOn(false);
+    _selectedFnt = nullptr;
+}
+
+void LobbyUIManager::CloseMenuSelectFnt() {
+    if (menuSelectFnt) menuSelectFnt->CloseAll();
+}
+
+void LobbyUIManager::OpenMenuSelectFnt(Furniture& fnt) {
+    _selectedFnt = &fnt;
+    if (!menuSelectFnt) return;
+    const bool shopOpen = winFntShop && winFntShop->isOpen();
+    const bool invenOpen = winFntInven && winFntInven->isOpen();
+    if (fnt.ID() != 0) {
+        if (!shopOpen)
+            menuSelectFnt->OpenFurniture(fnt);
+        else
+            menuSelectFnt->SetTargetTrans(fnt);
+    } else if (shopOpen || invenOpen) {
+        // A window is open: the slot waits for a piece from it, with no buttons of its own yet.
+        menuSelectFnt->CloseButtons();
+        menuSelectFnt->isMenuOn = true;
+        menuSelectFnt->SetTargetTrans(fnt);
+    } else {
+        menuSelectFnt->OpenBase(fnt);
+    }
+}
+
+void LobbyUIManager::OpenCfmStepMenuSelectFnt() {
+    if (menuSelectFnt) menuSelectFnt->ShowCfmBtn();
+}
+
+void LobbyUIManager::OpenBuyStepMenuSelectFnt(int id) {
+    if (menuSelectFnt) menuSelectFnt->ShowBuyBtn(id);
+}
+
+void LobbyUIManager::MoveToFntInven() {
+    Furniture* fnt = _selectedFnt.get();
+    if (!fnt || fnt->ID() == 0) return;
+    const FurnitureInfo* found = UserInfoManager::Instance()->FindFntInfoInFieldByInstID(fnt->instID());
+    if (!found) return;
+    // A copy: the record moves inside the profile, and the inventory keeps no slot.
+    FurnitureInfo record = *found;
+    record.mapNum = 0;
+    record.sectorNum = 0;
+    if (winFntInven) winFntInven->AddBtns(record);
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->MoveToFntInven(*fnt);
+    _selectedFnt = nullptr;
+    CloseMenuSelectFnt();
+}
+
+void LobbyUIManager::UpgradeFnt() {
+    Furniture* fnt = _selectedFnt.get();
+    if (!fnt) {
+        engine::Log::Info("NoselectFnt");
+        return;
+    }
+    UserInfoManager* profile = UserInfoManager::Instance();
+    const std::optional<bool> isMax = profile->IsMaxGradeFnt(fnt->instID());
+    if (!isMax) {
+        engine::Log::Error("No Furniture!");
+        return;
+    }
+    if (*isMax) {
+        if (popUpManager) popUpManager->OpenPopCfm(CfmType::MaxGradeFnt);
+        return;
+    }
+    const DataFurnitureRow* row = GameData::Instance()->dataFurniture.FindID(fnt->ID());
+    const int cost = row ? UpgradeCostOf(*row, fnt->grade()) : 0;
+    if (cost == 0) {
+        engine::Log::Error("errNocost");
+        return;
+    }
+    // Price and grade are one edit: a grade the profile refuses takes the price back.
+    ProfileEdit edit;
+    engine::Ref<Furniture> target(fnt);
+    engine::Ref<LobbyUIManager> me(this);
+    DealManager::RequestDeal(LobbyManager::Of(*gameObject()), cost, [target, me, &edit] {
+        if (!target || !target->UpgradeFnt()) {
+            edit.Cancel();
+            return;
+        }
+        EventManager::Instance()->UpdateUpPanel();
+        // The menu's price moves on to the next grade.
+        if (me && me->menuSelectFnt && me->_selectedFnt.get() == target.get())
+            me->menuSelectFnt->OpenFurniture(*target);
+    });
+}
+
+void LobbyUIManager::UpgradeFntBtn(int instID) {
+    UserInfoManager* profile = UserInfoManager::Instance();
+    const std::optional<bool> isMax = profile->IsMaxGradeFnt(instID);
+    if (!isMax) return;
+    if (*isMax) {
+        if (popUpManager) popUpManager->OpenPopCfm(CfmType::MaxGradeFnt);
+        return;
+    }
+    const FurnitureInfo* record = profile->FindFntInfoInInvenByInstID(instID);
+    const DataFurnitureRow* row = record ? GameData::Instance()->dataFurniture.FindID(record->id) : nullptr;
+    const int cost = row ? UpgradeCostOf(*row, record->grade) : 0;
+    if (cost == 0) {
+        engine::Log::Error("errNocost");
+        return;
+    }
+    ProfileEdit edit;
+    engine::Ref<LobbyUIManager> me(this);
+    DealManager::RequestDeal(LobbyManager::Of(*gameObject()), cost, [me, instID, &edit] {
+        UserInfoManager* p = UserInfoManager::Instance();
+        const FurnitureInfo* before = p->FindFntInfoInInvenByInstID(instID);
+        const int grade = before ? before->grade : 0;
+        if (p->UpgradeFntInfoInInven(instID) == grade) {
+            edit.Cancel();
+            return;
+        }
+        if (me && me->winFntInven) me->winFntInven->UpdateBtnFntInfo(instID);
+    });
+    if (winFntInven) winFntInven->UpdateBtnFntInfo(instID);
+}
+
+void LobbyUIManager::SellFnt(int instID) {
+    if (!popUpManager) return;
+    engine::Ref<LobbyUIManager> me(this);
+    popUpManager->OpenPopFunc(kSellReward, [me, instID] {
+        if (!me) return;
+        // Taking the piece and paying for it are one save.
+        ProfileEdit edit;
+        UserInfoManager* profile = UserInfoManager::Instance();
+        if (!profile->FindFntInfoInInvenByInstID(instID)) return;
+        if (me->winFntInven) me->winFntInven->RemoveBtns(instID);
+        profile->RemoveInvenFnt(instID);
+        DealManager::EarnReward(kSellReward);
+        EventManager::Instance()->UpdateUpPanel();
+        if (me->popUpManager) me->popUpManager->ClosePopWinInvenFnt();
+    });
+}
+
+void LobbyUIManager::RemoveFntInvenBtn(int btnInstID) {
+    if (winFntInven) {
+        winFntInven->RemoveBtns(btnInstID);
+        if (!winFntInven->isNoBtns()) winFntInven->CloseWindow();
+    }
+    CloseMenuSelectFnt();
+}
+
+void LobbyUIManager::PopInvenFnt(int instID) {
+    if (popUpManager) popUpManager->OpenPopWinInvenFnt(instID);
+}
+
+void LobbyUIManager::PopShopFnt(int id) {
+    if (popUpManager) popUpManager->OpenPopWinShopFnt(id);
+}
+
+void LobbyUIManager::ShowFntShopBtn(int id) {
+    if (winFntShop) winFntShop->ShowBtnFntShop(id);
+}
+
+void LobbyUIManager::BuyInvenFnt() {
+    if (winFntInven) winFntInven->UpdateBtnFntInfos();
+}
 
 void LobbyUIManager::PopUpConfirm() {
     engine::Log::Info("this is confirm");

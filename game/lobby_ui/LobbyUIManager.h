@@ -19,6 +19,10 @@ class WinNewShop;
 class WinStage;
 class WinCat;
 class WinOption;
+class WinFntInven;
+class WinFntShop;
+class MenuSelectFurniture;
+class Furniture;
 namespace engine {
 class Text;
 }
@@ -40,6 +44,11 @@ public:
     engine::Ref<WinStage> winStage;
     engine::Ref<WinCat> winCat;
     engine::Ref<WinOption> winOption;
+    engine::Ref<WinFntInven> winFntInven;
+    engine::Ref<WinFntShop> winFntShop;
+    engine::Ref<MenuSelectFurniture> menuSelectFnt;
+    // The slot selected on the map; none when nothing is.
+    engine::Ref<Furniture> _selectedFnt;
 
     void Init() override;
     void LoadStep();
@@ -85,6 +94,22 @@ public:
     void NewFntBtn(int id) override;
     void DeselectFnt() override;
     void CloseMenuSelectFnt() override;
+
+    Furniture* selectedFnt() const override;
+    void OpenMenuSelectFnt(Furniture& fnt) override;
+    void OpenCfmStepMenuSelectFnt() override;
+    void OpenBuyStepMenuSelectFnt(int id) override;
+    // The menu's put-in button: the selected furniture goes into the inventory.
+    void MoveToFntInven();
+    // The menu's upgrade button: pays the selected furniture's next grade.
+    void UpgradeFnt();
+    void UpgradeFntBtn(int instID) override;
+    void SellFnt(int instID) override;
+    void RemoveFntInvenBtn(int btnInstID) override;
+    void PopInvenFnt(int instID) override;
+    void PopShopFnt(int id) override;
+    void ShowFntShopBtn(int id) override;
+    void BuyInvenFnt() override;
     void PopUpConfirm();
     void PopShopProd(int costID, int rewardID, std::function<void()> buy) override;
     void PopItemProd(int costID, int rewardID) override;

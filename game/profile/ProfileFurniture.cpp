@@ -19,6 +19,9 @@ const DataFurnitureRow* FurnitureRow(int id) {
     return GameData::Instance()->dataFurniture.FindID(id);
 }
 
+// Grades index the six upgrade cost columns.
+constexpr int kGradeTop = 6;
+
 FurnitureInfo* FindByInstID(std::vector<FurnitureInfo>& list, int instID) {
     for (auto& f : list)
         if (f.instID == instID) return &f;
@@ -41,7 +44,10 @@ void ProfileFurniture::AddInvenFntInfo(int ID) {
 }
 
 void ProfileFurniture::OpenFntInfo(int instID) {
-    if (FurnitureInfo* piece = FindFntInfoByInstID(instID)) piece->OpenFurniture();
+    FurnitureInfo* piece = FindFntInfoByInstID(instID);
+    // Opening raises the grade, so a piece is opened once.
+    if (!piece || piece->isOpened) return;
+    piece->OpenFurniture();
     owner_.SaveUserInfo();
 }
 
@@ -57,29 +63,45 @@ void ProfileFurniture::MoveToFntInven(int instID) {
     owner_.SaveUserInfo();
 }
 
-void ProfileFurniture::MoveToFntField(int instID) {
+void ProfileFurniture::MoveToFntField(int instID, int MapNum, int SectorNum) {
     auto& inven = record_.invenFntInfos;
     if (FurnitureInfo* piece = FindFntInfoInInvenByInstID(instID)) {
         FurnitureInfo moved = *piece;
+        // The record itself carries the slot: the lobby is rebuilt from it at the next start.
+        moved.mapNum = MapNum;
+        moved.sectorNum = SectorNum;
         inven.erase(inven.begin() + (piece - inven.data()));
         record_.fieldFntInfos.push_back(moved);
     }
     owner_.SaveUserInfo();
 }
 
+namespace {
+// Raises a piece by one grade unless it is at its row's top (or has no row); the grade it has now.
+int Upgrade(FurnitureInfo& piece) {
+    const auto* row = FurnitureRow(piece.id);
+    if (!row || piece.grade >= std::min(row->MaxGrade(), kGradeTop)) return piece.grade;
+    piece.UpgradeFnt();
+    return piece.grade;
+}
+}  // namespace
+
 int ProfileFurniture::UpgradeFntInfoInField(int instID) {
-    int grade = 0;
-    if (FurnitureInfo* piece = FindFntInfoInFieldByInstID(instID)) {
-        piece->UpgradeFnt();
-        grade = piece->grade;
-    }
-    owner_.SaveUserInfo();
+    FurnitureInfo* piece = FindFntInfoInFieldByInstID(instID);
+    if (!piece) return 0;
+    const int before = piece->grade;
+    const int grade = Upgrade(*piece);
+    if (grade != before) owner_.SaveUserInfo();
     return grade;
 }
 
-void ProfileFurniture::UpgradeFntInfoInInven(int instID) {
-    if (FurnitureInfo* piece = FindFntInfoInInvenByInstID(instID)) piece->UpgradeFnt();
-    owner_.SaveUserInfo();
+int ProfileFurniture::UpgradeFntInfoInInven(int instID) {
+    FurnitureInfo* piece = FindFntInfoInInvenByInstID(instID);
+    if (!piece) return 0;
+    const int before = piece->grade;
+    const int grade = Upgrade(*piece);
+    if (grade != before) owner_.SaveUserInfo();
+    return grade;
 }
 
 std::optional<bool> ProfileFurniture::IsMaxGradeFnt(int instID) {

@@ -17,9 +17,11 @@ public:
     void AddInvenFntInfo(int ID);
     void OpenFntInfo(int instID);
     void MoveToFntInven(int instID);
-    void MoveToFntField(int instID);
+    // Out of the inventory into slot (MapNum, SectorNum).
+    void MoveToFntField(int instID, int MapNum, int SectorNum);
+    // Up one grade below the row's top; the grade now, 0 when there is no such piece.
     int UpgradeFntInfoInField(int instID);
-    void UpgradeFntInfoInInven(int instID);
+    int UpgradeFntInfoInInven(int instID);
     std::optional<bool> IsMaxGradeFnt(int instID);
     void RemoveInvenFnt(int instID);  // no save
     FurnitureInfo* FindFntInfoInInvenByInstID(int instID);

@@ -72,9 +72,11 @@ public:
     void AddInvenFntInfo(int ID) { furniture_.AddInvenFntInfo(ID); }
     void OpenFntInfo(int instID) { furniture_.OpenFntInfo(instID); }
     void MoveToFntInven(int instID) { furniture_.MoveToFntInven(instID); }
-    void MoveToFntField(int instID) { furniture_.MoveToFntField(instID); }
+    void MoveToFntField(int instID, int MapNum, int SectorNum) {
+        furniture_.MoveToFntField(instID, MapNum, SectorNum);
+    }
     int UpgradeFntInfoInField(int instID) { return furniture_.UpgradeFntInfoInField(instID); }
-    void UpgradeFntInfoInInven(int instID) { furniture_.UpgradeFntInfoInInven(instID); }
+    int UpgradeFntInfoInInven(int instID) { return furniture_.UpgradeFntInfoInInven(instID); }
     std::optional<bool> IsMaxGradeFnt(int instID) { return furniture_.IsMaxGradeFnt(instID); }
     void RemoveInvenFnt(int instID) { furniture_.RemoveInvenFnt(instID); }  // no save
     // Pointers into the record, valid until it next changes.

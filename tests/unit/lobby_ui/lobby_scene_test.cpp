@@ -36,12 +36,14 @@
 #include "game/lobby/MapDrag.h"
 #include "game/lobby/Stones.h"
 #include "game/lobby_ui/BtnEnterNewShop.h"
+#include "game/lobby_ui/BtnFntShop.h"
 #include "game/lobby_ui/BtnMainPanel.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/BtnWinCatStat.h"
 #include "game/lobby_ui/BtnWinCut.h"
 #include "game/lobby_ui/BtnWinFntInven.h"
+#include "game/lobby_ui/BtnWinFntShop.h"
 #include "game/lobby_ui/BtnWinItemInven.h"
 #include "game/lobby_ui/BtnWinItemShop.h"
 #include "game/lobby_ui/CatJellyPanel.h"
@@ -49,6 +51,7 @@
 #include "game/lobby_ui/MainPanel.h"
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/ShopWindow.h"
+#include "game/lobby_ui/WinFntShop.h"
 #include "game/lobby_ui/WinPopUpCfm.h"
 #include "game/lobby_ui/WinShop.h"
 #include "game/profile/UserInfoManager.h"
@@ -210,19 +213,19 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         int level;
         bool levelUp;
         bool menuShown;
-        int unlocked;  // menu buttons in the fan (the item shop comes with the item inventory)
+        int unlocked;  // menu buttons in the fan (each shop comes with its inventory)
         bool catStat, fntInven, itemInven, newShop, cut;
         bool fntInvenNew, newShopNew, foldNew;
     };
     const Case cases[] = {
         {0, false, false, 0, false, false, false, false, false, false, false, false},
         {1, false, false, 0, false, false, false, false, false, false, false, false},
-        {3, true, true, 3, true, true, false, false, false, true, false, true},
-        {4, false, true, 5, true, true, true, false, false, false, false, false},
-        {5, true, true, 6, true, true, true, true, false, false, true, true},
+        {3, true, true, 4, true, true, false, false, false, true, false, true},
+        {4, false, true, 6, true, true, true, false, false, false, false, false},
+        {5, true, true, 7, true, true, true, true, false, false, true, true},
         // The comic button stays unlocked after the visit that unlocked it.
-        {7, false, true, 7, true, true, true, true, true, false, false, false},
-        {7, true, true, 7, true, true, true, true, true, false, false, true},
+        {7, false, true, 8, true, true, true, true, true, false, false, false},
+        {7, true, true, 8, true, true, true, true, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.levelUp ? " up" : ""));
@@ -243,6 +246,7 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         };
         EXPECT_EQ(has(static_cast<BtnWinCatStat*>(nullptr)), c.catStat);
         EXPECT_EQ(has(static_cast<BtnWinFntInven*>(nullptr)), c.fntInven);
+        EXPECT_EQ(has(static_cast<BtnWinFntShop*>(nullptr)), c.fntInven);
         EXPECT_EQ(has(static_cast<BtnWinItemInven*>(nullptr)), c.itemInven);
         EXPECT_EQ(has(static_cast<BtnWinItemShop*>(nullptr)), c.itemInven);
         EXPECT_EQ(has(static_cast<BtnEnterNewShop*>(nullptr)), c.newShop);
@@ -256,6 +260,9 @@ TEST_F(LobbySceneTest, TheMenuUnlocksItsButtonsByUILevel) {
         const auto& known = profile->registerFntIDs();
         const bool offered = std::find(known.begin(), known.end(), 1) != known.end();
         EXPECT_EQ(offered, c.level == 3 && c.levelUp);
+        ASSERT_NE(ui->winFntShop, nullptr);
+        ASSERT_NE(ui->winFntShop->ButtonOf(1), nullptr);
+        EXPECT_EQ(ui->winFntShop->ButtonOf(1)->isOpened(), offered) << "the shop unlocks what is offered";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/Random.h"
+#include "game/profile/DataManager.h"
 #include "tests/unit/profile/ProfileFixture.h"
 
 using namespace engine;
@@ -29,6 +30,8 @@ protected:
 };
 
 TEST_F(Collection, FurnitureKeepsItsInstanceIDThroughMoves) {
+    AddFurniture(31, 3);
+    AddFurniture(32, 2);
     const FurnitureInfo first = profile->AddFieldFntInfo(30, 1, 1);
     const FurnitureInfo second = profile->AddFieldFntInfo(31, 2, 1);
     EXPECT_EQ(first.instID, 1);
@@ -38,9 +41,11 @@ TEST_F(Collection, FurnitureKeepsItsInstanceIDThroughMoves) {
     profile->MoveToFntInven(1);
     ASSERT_EQ(profile->invenFntInfos().size(), 1u);
     EXPECT_EQ(profile->invenFntInfos()[0], FurnitureInfo(1, 30, 0, 0));
-    profile->MoveToFntField(1);
+    profile->MoveToFntField(1, 3, 1);
     EXPECT_TRUE(profile->invenFntInfos().empty());
-    EXPECT_EQ(profile->fieldFntInfos().back(), FurnitureInfo(1, 30, 0, 0)) << "map and slot wait for placing";
+    EXPECT_EQ(profile->fieldFntInfos().back(), FurnitureInfo(1, 30, 3, 1))
+        << "the saved record names its slot";
+    EXPECT_EQ(ReadSave()["fieldFntInfos"][1]["mapNum"], 3);
     EXPECT_EQ(profile->fieldFntInfos().front().instID, 2);
 
     // Bought into the inventory: opened at once, never reusing an ID.
@@ -50,11 +55,25 @@ TEST_F(Collection, FurnitureKeepsItsInstanceIDThroughMoves) {
     EXPECT_EQ(bought.instID, 3);
     EXPECT_EQ(bought.grade, 1);
     EXPECT_TRUE(bought.isOpened);
-    profile->UpgradeFntInfoInInven(3);
+    EXPECT_EQ(profile->UpgradeFntInfoInInven(3), 2);
     EXPECT_EQ(profile->invenFntInfos()[0].grade, 2);
     EXPECT_EQ(profile->UpgradeFntInfoInField(2), 1);
+    // At the row's top, without a row, or without the piece, nothing changes and nothing is written.
+    const long long writes = DataManager::writeCount();
+    EXPECT_EQ(profile->UpgradeFntInfoInInven(3), 2);
+    EXPECT_EQ(profile->UpgradeFntInfoInField(1), 0) << "furniture 30 has no row";
+    EXPECT_EQ(profile->UpgradeFntInfoInField(9), 0);
+    EXPECT_EQ(DataManager::writeCount(), writes);
+    // Opening raises the grade once only.
+    profile->OpenFntInfo(3);
+    EXPECT_EQ(profile->invenFntInfos()[0].grade, 2);
     EXPECT_EQ(ReadSave()["instFntID"], 4);
     EXPECT_EQ(ReadSave()["fieldFntInfos"][0]["grade"], 1);
+    // Grades index six cost columns: a row claiming more stops at 6.
+    AddFurniture(33, 9);
+    const FurnitureInfo tall = profile->AddFieldFntInfo(33, 1, 2);
+    for (int i = 0; i < 9; ++i) profile->UpgradeFntInfoInField(tall.instID);
+    EXPECT_EQ(profile->FindFntInfoInFieldByInstID(tall.instID)->grade, 6);
 }
 
 TEST_F(Collection, FurnitureLookUpsAndGrades) {

@@ -14,7 +14,6 @@
 #include "game/foundation/SceneChanger.h"
 #include "game/lobby/Furniture.h"
 #include "game/lobby/LobbyManager.h"
-#include "game/lobby/LobbyPending.h"
 #include "game/lobby_ui/BtnEnterNewShop.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"

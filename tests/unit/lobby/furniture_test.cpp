@@ -86,7 +86,7 @@ protected:
     void AddRow(int id, std::vector<int> seats, std::vector<int> fights, int involveCat = 0) {
         DataFurnitureRow r;
         r.Set_ID(id);
-        r.Set_Name("Cushion");
+        r.Set_Name("Bed");
         r.Set_MaxGrade(3);
         r.Set_BuyCostiD(20);
         r.Set_UpgradeCostID1(20);
@@ -110,7 +110,7 @@ protected:
         r.Set_Pos3(p3);
         data->dataFurniturePos.AddList(r);
     }
-    static Furniture* Build(const FurnitureInfo& record, const std::string& resource = "Cushion") {
+    static Furniture* Build(const FurnitureInfo& record, const std::string& resource = "Bed") {
         const auto* prefab = engine::Resources::Load<engine::Prefab>("Furnitures/Prefab/" + resource);
         engine::GameObject* obj = prefab ? engine::Instantiate(prefab) : nullptr;
         Furniture* fnt = obj ? obj->GetComponent<Furniture>() : nullptr;
@@ -198,7 +198,7 @@ TEST_F(FurnitureTest, SelectionRingsShowOnePerGradeUpToWhatTheTemplateHas) {
         int id, grade;
         size_t shown;
     } cases[] = {
-        {"Cushion", 1, 1, 1}, {"Cushion", 1, 2, 2}, {"Cushion", 1, 6, 3}, {"BlankFurniture", 0, 0, 1}};
+        {"Bed", 1, 1, 1}, {"Bed", 1, 2, 2}, {"Bed", 1, 6, 3}, {"BlankFurniture", 0, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.resource) + " grade " + std::to_string(c.grade));
         Furniture* fnt = Build(Record(0, c.id, c.grade), c.resource);

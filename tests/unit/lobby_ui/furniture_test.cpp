@@ -47,13 +47,17 @@ using nlohmann::json;
 const std::string kMenu = "Canvas/LobbyUI/BtnMenuMain/Btns/";
 const std::string kSelect = "Canvas/MenuSelectFurniture/";
 
-// A veteran of UI level 3 with the first map open, the one shipped furniture unlocked, 500 catnip
-// and one piece (instance 1) in the inventory.
+// The shipped bed (furniture 1): bought for 100 catnip, raised to grade 2 for 150 catnip and to
+// grade 3 for 15 bells, sold for 5 bells.
+constexpr int kBells = 100;
+
+// A veteran of UI level 3 with the first map open, the bed unlocked, the given catnip, 100 bells
+// and one bed (instance 1) in the inventory.
 std::string Save(int catnip) {
     json j = {
         {"catJelly", 5},
         {"catnip", catnip},
-        {"bell", 0},
+        {"bell", kBells},
         {"UILevel", 3},
         {"clearStage", 1},
         {"listSeenTutorial", {true, true}},
@@ -158,7 +162,7 @@ TEST_F(FurnitureTest, ShopBuyPutAwayPlaceUpgradeSellAndRestart) {
     long long writes = DataManager::writeCount();
     Tap(kSelect + "BtnBuy");
     EXPECT_EQ(DataManager::writeCount() - writes, 1) << "one save for the purchase";
-    EXPECT_EQ(House(Saved()), Expect(400, 0, {Piece(2, 1, 1, 1)}, {Piece(1, 0, 0, 1)}, 3));
+    EXPECT_EQ(House(Saved()), Expect(400, kBells, {Piece(2, 1, 1, 1)}, {Piece(1, 0, 0, 1)}, 3));
     ASSERT_EQ(Slot()->instID(), 2);
     EXPECT_EQ(Slot()->grade(), 1);
     EXPECT_EQ(ActivePreviews(), 0);
@@ -172,7 +176,7 @@ TEST_F(FurnitureTest, ShopBuyPutAwayPlaceUpgradeSellAndRestart) {
     writes = DataManager::writeCount();
     Tap(kSelect + "BtnPutIn");
     EXPECT_EQ(DataManager::writeCount() - writes, 1);
-    EXPECT_EQ(House(Saved()), Expect(400, 0, json::array(), {Piece(1, 0, 0, 1), Piece(2, 0, 0, 1)}, 3));
+    EXPECT_EQ(House(Saved()), Expect(400, kBells, json::array(), {Piece(1, 0, 0, 1), Piece(2, 0, 0, 1)}, 3));
     EXPECT_EQ(Slot()->ID(), 0);
     EXPECT_TRUE(Slot()->blankFurniture->gameObject()->activeSelf());
 
@@ -187,7 +191,7 @@ TEST_F(FurnitureTest, ShopBuyPutAwayPlaceUpgradeSellAndRestart) {
     writes = DataManager::writeCount();
     Tap(kSelect + "BtnCheck");
     EXPECT_EQ(DataManager::writeCount() - writes, 1);
-    EXPECT_EQ(House(Saved()), Expect(400, 0, {Piece(2, 1, 1, 1)}, {Piece(1, 0, 0, 1)}, 3));
+    EXPECT_EQ(House(Saved()), Expect(400, kBells, {Piece(2, 1, 1, 1)}, {Piece(1, 0, 0, 1)}, 3));
     EXPECT_EQ(InvenButton(2), nullptr);
     EXPECT_TRUE(ui->winFntInven->isOpen()) << "piece 1 is still stored";
 
@@ -197,11 +201,11 @@ TEST_F(FurnitureTest, ShopBuyPutAwayPlaceUpgradeSellAndRestart) {
     writes = DataManager::writeCount();
     Tap(kSelect + "BtnUpgrade");
     EXPECT_EQ(DataManager::writeCount() - writes, 1);
-    EXPECT_EQ(House(Saved()), Expect(300, 0, {Piece(2, 1, 1, 2)}, {Piece(1, 0, 0, 1)}, 3));
+    EXPECT_EQ(House(Saved()), Expect(250, kBells, {Piece(2, 1, 1, 2)}, {Piece(1, 0, 0, 1)}, 3));
     EXPECT_EQ(Slot()->grade(), 2);
     Step(60);
     EXPECT_EQ(Slot()->animator->currentStateName(), "Grade2");
-    EXPECT_EQ(ui->menuSelectFnt->BtnUpgrade->cost->text(), "100") << "the price of the next grade";
+    EXPECT_EQ(ui->menuSelectFnt->BtnUpgrade->cost->text(), "15") << "the price of the next grade, in bells";
 
     // Sell the other: with a furnished slot selected, a stored piece opens its pop-up.
     TapObject(InvenButton(1)->gameObject());
@@ -214,7 +218,7 @@ TEST_F(FurnitureTest, ShopBuyPutAwayPlaceUpgradeSellAndRestart) {
     writes = DataManager::writeCount();
     TapObject(sell->gameObject());
     EXPECT_EQ(DataManager::writeCount() - writes, 1);
-    EXPECT_EQ(House(Saved()), Expect(300, 50, {Piece(2, 1, 1, 2)}, json::array(), 3));
+    EXPECT_EQ(House(Saved()), Expect(250, kBells + 5, {Piece(2, 1, 1, 2)}, json::array(), 3));
     EXPECT_EQ(InvenButton(1), nullptr);
     EXPECT_FALSE(popUps->popInvenFnt->isShown());
 
@@ -229,7 +233,7 @@ TEST_F(FurnitureTest, ShopBuyPutAwayPlaceUpgradeSellAndRestart) {
     ASSERT_NE(Slot(), nullptr);
     EXPECT_EQ(Slot()->instID(), 2);
     EXPECT_EQ(Slot()->grade(), 2);
-    EXPECT_EQ(Slot()->furniturePoss.size(), 1u) << "grade 2 of the shipped row: its one seat row";
+    EXPECT_EQ(Slot()->furniturePoss.size(), 3u) << "grade 2 of the bed: its three seats";
     EXPECT_TRUE(UI()->winFntInven->btns.empty());
 }
 
@@ -270,15 +274,15 @@ TEST_F(FurnitureTest, AStoredPieceUpgradesFromItsPopUpUpToItsTopGrade) {
     WinPopUpInvenFnt* popUp = ui->popUpManager->popInvenFnt.get();
     ASSERT_TRUE(popUp->isShown());
     struct Step {
-        int catnip, grade;
+        int catnip, bell, grade;
         const char* label;
-    } steps[] = {{400, 2, "Lv.2"}, {300, 3, "Lv.3"}};
+    } steps[] = {{350, kBells, 2, "Lv.2"}, {350, kBells - 15, 3, "Lv.3"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.grade);
         const long long writes = DataManager::writeCount();
         TapObject(popUp->btnUpgrade->gameObject());
         EXPECT_EQ(DataManager::writeCount() - writes, 1);
-        EXPECT_EQ(House(Saved()), Expect(s.catnip, 0, json::array(), {Piece(1, 0, 0, s.grade)}, 2));
+        EXPECT_EQ(House(Saved()), Expect(s.catnip, s.bell, json::array(), {Piece(1, 0, 0, s.grade)}, 2));
         EXPECT_EQ(InvenButton(1)->text->text(), s.label);
     }
     // At the top: "max", the button disabled, and a press spends nothing.
@@ -287,7 +291,8 @@ TEST_F(FurnitureTest, AStoredPieceUpgradesFromItsPopUpUpToItsTopGrade) {
     const long long writes = DataManager::writeCount();
     ui->UpgradeFntBtn(1);
     EXPECT_EQ(DataManager::writeCount(), writes);
-    EXPECT_EQ(Saved()["catnip"], 300);
+    EXPECT_EQ(Saved()["catnip"], 350);
+    EXPECT_EQ(Saved()["bell"], kBells - 15);
 }
 
 // At its top grade a placed piece's menu offers no upgrade, and closing the shop over a preview
@@ -398,7 +403,7 @@ TEST_F(FurnitureTest, AKilledActionLeavesTheSaveBeforeOrAfterIt) {
 
         const json saved = Saved();
         const int bought = saved["instFntID"].get<int>() - 2;
-        const int sold = saved["bell"].get<int>() / 50;
+        const int sold = (saved["bell"].get<int>() - kBells) / 5;
         ASSERT_GE(bought, 1);
         int raised = sold;  // every sold piece had been raised once
         int inField = 0;
@@ -412,7 +417,7 @@ TEST_F(FurnitureTest, AKilledActionLeavesTheSaveBeforeOrAfterIt) {
         EXPECT_LE(inField, 1) << saved["fieldFntInfos"];
         const int pieces = static_cast<int>(saved["fieldFntInfos"].size() + saved["invenFntInfos"].size());
         EXPECT_EQ(pieces, 1 + bought - sold) << saved.dump();
-        EXPECT_EQ(saved["catnip"].get<int>(), kCatnip - 100 * bought - 100 * raised) << saved.dump();
+        EXPECT_EQ(saved["catnip"].get<int>(), kCatnip - 100 * bought - 150 * raised) << saved.dump();
     }
 }
 

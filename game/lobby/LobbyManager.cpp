@@ -101,12 +101,20 @@ void LobbyManager::InitStep() {
     if (lobbyCatManager) lobbyCatManager->Init();
     if (mapDrag) mapDrag->Init();
     if (lobbyMapManager) lobbyMapManager->Init();
-    if (lobbyObjectManager) lobbyObjectManager->Init();
+    if (lobbyObjectManager) {
+        lobbyObjectManager->Init();
+        // Rooms opened on earlier visits lose their cover; one opened since keeps it until its
+        // notice has shown it opening.
+        lobbyObjectManager->SetBasic();
+    }
     if (fntManager) fntManager->Init();
     if (optionObjectManager) optionObjectManager->Init();
     CheckUILevel();
     CheckNewCat();
     CheckArchiveCat();
+    // Rooms and furniture won in stages are announced here, or a player could never see them.
+    CheckNewSector();
+    CheckNewFnt();
     if (lobbyCatManager) lobbyCatManager->RangeFieldCat();
     SetUILevel();
     curState = State::Notice;
@@ -216,8 +224,14 @@ void LobbyManager::PopArvhiveCat(int catID, ConditionType type) {
 }
 
 void LobbyManager::CheckNewSector() {
-    const int sector = UserInfoManager::Instance()->newSectorNo();
-    if (sector != 0) DealManager::RequestCondition(ConditionType::OpenSector, sector);
+    UserInfoManager* profile = UserInfoManager::Instance();
+    const int sector = profile->newSectorNo();
+    if (sector == 1) {
+        // The first room comes with the house: nothing to announce.
+        profile->DoneNewSector();
+    } else if (sector != 0) {
+        DealManager::RequestCondition(ConditionType::OpenSector, sector);
+    }
 }
 
 void LobbyManager::CheckNewFnt() {
@@ -255,7 +269,12 @@ void LobbyManager::SetCameraTarget(RewardType rewardType, int rewardID) {
     curState = State::CameraMoving;
 }
 
-void LobbyManager::OpenSector(int) {}
+void LobbyManager::OpenSector(int sectorNo) {
+    // The end of the room's notice: its cover lifts and the room counts as shown.
+    if (lobbyObjectManager) lobbyObjectManager->OpenSector(sectorNo);
+    UserInfoManager* profile = UserInfoManager::Instance();
+    if (profile->newSectorNo() == sectorNo) profile->DoneNewSector();
+}
 
 // ---- furniture and modes ----
 

@@ -33,6 +33,7 @@
 #include "game/lobby/LobbyCat.h"
 #include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyManager.h"
+#include "game/lobby/LobbyObjectManager.h"
 #include "game/lobby/MapDrag.h"
 #include "game/lobby/Stones.h"
 #include "game/lobby_ui/BtnEnterNewShop.h"
@@ -471,6 +472,31 @@ TEST_F(LobbySceneTest, ANoticeWithoutASectorRowSkipsTheFlightAndRunsWhatFollows)
     EXPECT_FLOAT_EQ(CameraY(), y);
     Step(2);
     EXPECT_EQ(lobby->curState, LobbyManager::State::LobbyMode);
+}
+
+// A room and a piece won in stages are announced at the next visit; confirmed, the room's cover
+// lifts for good and the piece joins the shop. The first room comes with the house, unannounced.
+TEST_F(LobbySceneTest, RoomsAndFurnitureWonInStagesAreAnnouncedOnceAndStayOpen) {
+    auto screen = [&](int sector) -> engine::GameObject* {
+        for (auto& s : lobby->lobbyObjectManager->sectorScreen)
+            if (s && s->gameObject()->name() == "Sector" + std::to_string(sector)) return s->gameObject();
+        return nullptr;
+    };
+    Start();
+    EXPECT_EQ(Saved()["newSectorNo"], 0) << "a new player's first room";
+
+    Start(R"({"UILevel": 3, "sectors": [1, 2], "newSectorNo": 2, "newFntLst": [3]})");
+    const nlohmann::json saved = Saved();
+    EXPECT_EQ(saved["newSectorNo"], 0);
+    EXPECT_EQ(saved["newFntLst"], nlohmann::json::array());
+    EXPECT_NE(std::find(saved["registerFntIDs"].begin(), saved["registerFntIDs"].end(), 3),
+              saved["registerFntIDs"].end());
+
+    Start(saved.dump());
+    ASSERT_NE(screen(2), nullptr);
+    ASSERT_NE(screen(3), nullptr);
+    EXPECT_FALSE(screen(2)->activeSelf()) << "an opened room keeps no cover";
+    EXPECT_TRUE(screen(3)->activeSelf()) << "a room still closed keeps its cover";
 }
 
 TEST_F(LobbySceneTest, EachShortCurrencyOpensItsOwnLackWindow) {

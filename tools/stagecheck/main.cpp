@@ -5,7 +5,9 @@
 // condition and reward chains (every row named exists, every UI level, comic, sector and furniture
 // can be won). One line per fault, "file: row: reason"; exit 1 when there is any.
 //
-//   stagecheck --purrade PATH --resources DIR [--work DIR] [--seeds N] [--jobs N] [--static]
+//   stagecheck [--purrade PATH] [--resources DIR] [--work DIR] [--seeds N] [--jobs N] [--static]
+//
+// Without options it checks the source tree's content with the runner built beside it.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -654,9 +656,9 @@ double Median(std::vector<double> v) {
 }
 
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: stagecheck --purrade PATH --resources DIR [--work DIR] [--seeds N] [--jobs N] [--static]\n");
+    std::fprintf(stderr,
+                 "usage: stagecheck [--purrade PATH] [--resources DIR] [--work DIR] [--seeds N] [--jobs N] "
+                 "[--static]\n");
     return 2;
 }
 
@@ -689,6 +691,14 @@ int main(int argc, char** argv) {
         else
             return Usage();
     }
+    // The build tree's own runner and the source tree's content, so a bare `build/stagecheck` works.
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (o.purrade.empty() && !ec) o.purrade = (self.parent_path() / "purrade").string();
+#ifdef PURRADE_RESOURCES_DIR
+    if (o.resources.empty()) o.resources = PURRADE_RESOURCES_DIR;
+#endif
+    if (o.work == "stagecheck-work" && !ec) o.work = (self.parent_path() / "stagecheck-work").string();
     if (o.resources.empty() || (o.purrade.empty() && !o.staticOnly)) return Usage();
 
     const Table stage = LoadTable(o, "DataStage"), floorT = LoadTable(o, "DataFloorMap"),

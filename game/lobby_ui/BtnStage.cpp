@@ -74,7 +74,15 @@ void BtnStage::PushBtn() {
     if (isPush) return;
     isPush = true;
     AudioManager::Instance()->PlayOneShot("StartGame", Channel::Sound);
-    if (LobbyManager* lobby = LobbyManager::Of(*gameObject())) lobby->StartRandomMode();
+    LobbyManager* lobby = LobbyManager::Of(*gameObject());
+    if (!lobby) return;
+    // The random mode plays the two lessons first. After them the first story stage is next: its
+    // clear gives the first UI level, which no endless run could.
+    const UserInfoManager* profile = UserInfoManager::Instance();
+    if (profile->userInfo().gameLevel >= 2 && profile->clearStage() == 0)
+        lobby->StartPracticeMode();
+    else
+        lobby->StartRandomMode();
 }
 
 void BtnStage::ShowStageNum() {

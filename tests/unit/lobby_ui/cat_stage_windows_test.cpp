@@ -70,6 +70,8 @@ protected:
     }
     // Scene loads of "InGame" from now on.
     void CountStageLoads() {
+        if (loadHook) engine::SceneManager::RemoveSceneLoaded(loadHook);
+        stageLoads = 0;
         loadHook = engine::SceneManager::AddSceneLoaded([this](engine::Scene& s, engine::LoadSceneMode) {
             if (s.name() == "InGame") ++stageLoads;
         });
@@ -245,15 +247,25 @@ TEST_F(CatStageWindowsTest, ShortOfTheBoostsPriceNothingIsSpentAndTheWindowStays
     EXPECT_NEAR(gm->tic, GameManager::maxTic - 3 * GameManager::ticStep, 1e-6) << "the speed boost";
 }
 
-TEST_F(CatStageWindowsTest, BeforeUILevelOneTheStageButtonStartsTheEndlessModeOnce) {
-    StartLobby(R"({"UILevel": 0})", {});
-    CountStageLoads();
-    Tap("Canvas/LobbyUI/BtnStage");
-    Tap("Canvas/LobbyUI/BtnStage");
-    EXPECT_FALSE(ui->winStage->isOpen());
-    EXPECT_EQ(GameData::Instance()->gameMode, GameMode::RandomMode);
-    Step(300);
-    EXPECT_EQ(stageLoads, 1);
+// Before UI level 1 the stage button plays the lessons of the random mode, then the first story
+// stage, whose clear opens the stage window; a double press loads one scene.
+TEST_F(CatStageWindowsTest, BeforeUILevelOneTheStageButtonPlaysTheLessonsThenTheFirstStoryStageOnce) {
+    struct Case {
+        int gameLevel;
+        GameMode mode;
+    };
+    for (const Case c : {Case{1, GameMode::RandomMode}, Case{2, GameMode::PracticMode}}) {
+        SCOPED_TRACE(c.gameLevel);
+        engine::World::Reset();
+        StartLobby(R"({"UILevel": 0, "gameLevel": )" + std::to_string(c.gameLevel) + "}", {});
+        CountStageLoads();
+        Tap("Canvas/LobbyUI/BtnStage");
+        Tap("Canvas/LobbyUI/BtnStage");
+        EXPECT_FALSE(ui->winStage->isOpen());
+        EXPECT_EQ(GameData::Instance()->gameMode, c.mode);
+        Step(300);
+        EXPECT_EQ(stageLoads, 1);
+    }
 }
 
 TEST_F(CatStageWindowsTest, TheStageNumberReadsFinalAtTheLastStoryStageAndNoMorePastIt) {

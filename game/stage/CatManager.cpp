@@ -65,16 +65,7 @@ void CatManager::JoinLineUp() {
     const auto& bodies = GameData::Instance()->catObjs;
     const engine::Prefab* body =
         id > 0 && id < static_cast<int>(bodies.size()) ? bodies[static_cast<size_t>(id)] : nullptr;
-    // On the tile the tail has just left, as a cat that joins during play.
-    const engine::Vector2 last = GetTailCatLastPos();
-    MapManager* map = MapManager::Of(*gameObject());
-    if (!map) return;
-    engine::GameObject* obj = CreateBody(body, map->GetTileCenter(last), gameObject());
-    if (!obj) return;
-    TailCat* tail = obj->AddComponent<TailCat>();
-    tail->Init(id, last, DirectionUtil::VecToDir(directionCoord), static_cast<int>(catsList.size()),
-               aniCurve);
-    catsList.emplace_back(tail);
+    AppendTailCat(id, body);
 }
 
 bool CatManager::SetNextPosCats() {
@@ -120,6 +111,20 @@ void CatManager::InputDir(Direction direction) {
     inputCoord = DirectionUtil::DirToVec(direction);
 }
 
+bool CatManager::AppendTailCat(int id, const engine::Prefab* body) {
+    // On the tile the tail has just left, as a cat that joins during play.
+    const engine::Vector2 last = GetTailCatLastPos();
+    MapManager* map = MapManager::Of(*gameObject());
+    if (!map) return false;
+    engine::GameObject* obj = CreateBody(body, map->GetTileCenter(last), gameObject());
+    if (!obj) return false;
+    TailCat* tail = obj->AddComponent<TailCat>();
+    tail->Init(id, last, DirectionUtil::VecToDir(directionCoord), static_cast<int>(catsList.size()),
+               aniCurve);
+    catsList.emplace_back(tail);
+    return true;
+}
+
 void CatManager::MakeCat() {
     const std::vector<int>& ids = UserInfoManager::Instance()->catIDs();
     if (curCatNum >= StaticData::catMaxCount || curCatNum >= static_cast<int>(ids.size()) || catsList.empty())
@@ -134,16 +139,7 @@ void CatManager::MakeCat() {
     else if (id > 0 && id < static_cast<int>(data->catObjs.size()))
         body = data->catObjs[static_cast<size_t>(id)];
 
-    const engine::Vector2 last = GetTailCatLastPos();
-    MapManager* map = MapManager::Of(*gameObject());
-    if (!map) return;
-    engine::GameObject* obj = CreateBody(body, map->GetTileCenter(last), gameObject());
-    if (!obj) return;
-    TailCat* tail = obj->AddComponent<TailCat>();
-    tail->Init(id, last, DirectionUtil::VecToDir(directionCoord), static_cast<int>(catsList.size()),
-               aniCurve);
-    catsList.emplace_back(tail);
-    curCatNum += 1;
+    if (AppendTailCat(id, body)) curCatNum += 1;
 }
 
 void CatManager::MeetTarget() {

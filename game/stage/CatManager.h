@@ -12,6 +12,9 @@
 
 class Cat;
 class HeadCat;
+namespace engine {
+class Prefab;
+}
 
 // The train: the head and its followers in order, moved one tile per tic and slid between tics.
 class CatManager : public MonoSingleton<CatManager, SingletonScope::Scene> {
@@ -36,6 +39,8 @@ public:
     std::vector<int> lineUp;
     void AddLineUp(int headID);
     void JoinLineUp();
+    // A tail cat of id with its body, behind the last one; false when none could be made.
+    bool AppendTailCat(int id, const engine::Prefab* body);
     void MeetTarget();
     void CatDie(DyingType dyingType);
     engine::Vector2 GetCoordHeadCatCur() const;

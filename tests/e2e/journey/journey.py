@@ -77,10 +77,17 @@ class Journey:
                     "--screenshot", os.path.join(self.args.shots, label + ".png")]
         else:
             cmd.append("--headless")
+        # With a window the log goes to the data folder's file, not to the terminal.
+        log = os.path.join(self.data, "purrade.log")
+        log_start = os.path.getsize(log) if os.path.exists(log) else 0
         started = time.monotonic()
         proc = subprocess.run(cmd, capture_output=True, text=True)
         print("step %s: %.1f s" % (label, time.monotonic() - started), flush=True)
         self.out = proc.stdout + proc.stderr
+        if self.args.window and os.path.exists(log):
+            with open(log, encoding="utf-8", errors="replace") as f:
+                f.seek(log_start if os.path.getsize(log) >= log_start else 0)
+                self.out += f.read()
         expect(proc.returncode == 0, "%s: exit code %d\n%s" % (label, proc.returncode, self.out[-4000:]))
         with open(report, encoding="utf-8") as f:
             self.report = json.load(f)
@@ -112,6 +119,16 @@ class Journey:
 
 def owned_cats(record):
     return [c for c in record["catIDs"][1:] if c]
+
+
+def stage(j, n, script):
+    """Story stage n from the stage window, the notices before it confirmed, home after its clear."""
+    with open(os.path.join(HERE, script), encoding="utf-8") as f:
+        last = max(e["frame"] for e in json.load(f))
+    s = j.run("stage-%d" % n, script, last + 300, scene="Lobby", autoplay=True)
+    j.report_is(scene="Lobby")
+    expect(s["clearStage"] == n, "stage %d: clear %s" % (n, s["clearStage"]))
+    return s
 
 
 def play(j):
@@ -151,12 +168,7 @@ def play(j):
     # Day 2: today's counters start again; stages 3 to 8 raise the UI level to the panel shop.
     j.days_pass(1)
     for n in range(3, 9):
-        script = "%02d-stage-%d.json" % (n + 2, n)
-        with open(os.path.join(HERE, script), encoding="utf-8") as f:
-            last = max(e["frame"] for e in json.load(f))
-        s = j.run("stage-%d" % n, script, last + 300, scene="Lobby", autoplay=True)
-        j.report_is(scene="Lobby")
-        expect(s["clearStage"] == n, "stage %d: clear %s" % (n, s["clearStage"]))
+        s = stage(j, n, "%02d-stage-%d.json" % (n + 2, n))
         if n == 3:
             expect(s["todayGameCount"] == 1 and s["gameCount"] == j.prev["gameCount"] + 1,
                    "a day later: today's games %s of %s" % (s["todayGameCount"], s["gameCount"]))
@@ -208,10 +220,23 @@ def play(j):
            "the daily reset: today's games %s -> %s, best %s" %
            (j.prev["todayGameCount"], s["todayGameCount"], s["todayHighScore"]))
 
-    # Day 5: two days on, every part of the panel shop has moved to its next list.
+    # Day 4: stages 9 to 12 unlock the comic list; a comic won in stage 2 is read from it, and
+    # closing it leaves the lobby as it was.
+    j.days_pass(1)
+    for n in range(9, 13):
+        stage(j, n, "%02d-stage-%d.json" % (n + 8, n))
+    expect(j.save()["UILevel"] == 7, "after stage 12: UI level %s" % j.save()["UILevel"])
+    s = j.run("comic-list", "21-comic-list.json", 640, scene="Lobby")
+    j.report_is(scene="Lobby", lobbyState="LobbyMode")
+    j.logged(r"^3$")
+    j.logged(r"^maxPage  :  \d+$")
+    lists_before = j.shop_lists()
+
+    # Day 7: every part of the panel shop has moved to its next list. A part changes two days
+    # after its own hour of the day, so three days are past every part's change whatever the hour.
     shop_before = j.save()["ShopPartNum"]
-    j.days_pass(2)
-    s = j.run("panel-shop-next-list", "16-panel-shop.json", 300, scene="Lobby")
+    j.days_pass(3)
+    s = j.run("panel-shop-next-list", "22-panel-shop.json", 300, scene="Lobby")
     lists_after = j.shop_lists()
     expect(len(lists_after) == 6 and all(lists_after[p] != lists_before.get(p) for p in range(6)),
            "panel shop lists %s, before %s" % (lists_after, lists_before))

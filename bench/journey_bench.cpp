@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,12 +88,20 @@ void LobbyWindow(benchmark::State& state) {
         const fs::path data = Work() / "lobby-data";
         fs::remove_all(data);
         fs::copy(save, data, fs::copy_options::recursive);
-        const long peak = PeakOf({Runner().string(), "--scene", "Lobby", "--data-dir", data.string(),
-                                  "--script", PURRADE_SOURCE_DIR "/bench/data/lobby-everything-open.json",
-                                  "--screenshot", (Work() / "lobby.png").string()},
-                                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        const long peak =
+            PeakOf({Runner().string(), "--scene", "Lobby", "--data-dir", data.string(), "--script",
+                    PURRADE_SOURCE_DIR "/bench/data/lobby-everything-open.json", "--screenshot",
+                    (Work() / "lobby.png").string(), "--report", (Work() / "lobby.json").string()},
+                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
         if (peak < 0) {
             state.SkipWithError("the windowed lobby run failed");
+            break;
+        }
+        // A tap that missed its window would measure less than everything open.
+        std::ifstream report(Work() / "lobby.json");
+        const std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+        if (text.find("\"errors\": 0,") == std::string::npos) {
+            state.SkipWithError(("the lobby script met error lines: " + text).c_str());
             break;
         }
         Measured().lobbyWindow = std::max(Measured().lobbyWindow, peak);

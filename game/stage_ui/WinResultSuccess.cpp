@@ -114,9 +114,6 @@ void WinResultSuccess::OpenClearWin(int no) {
         ShowButtons(true, false, false);
         profile->SetLevelUpGameLevel(2);
         profile->StageExpend(6);
-        // The lessons are over: the lobby's play button now opens the stage window, or the story
-        // stages (and every unlock their rewards bring) could never be reached.
-        if (profile->uilevel() < 1) profile->UILevelUp(1);
         if (rewardText) rewardText->SetText(data->GetNationLanguage(42));
     } else {
         ShowButtons(true, false, false);

@@ -142,22 +142,26 @@ def play(j):
     first_cat = owned_cats(s)[0]
     j.report_is(catsOnStones=[first_cat])
 
-    # The play button starts the second lesson; its clear unlocks the stage window, announced once.
+    # The play button starts the second lesson; home again, the play button stays as it was.
     s = j.run("second-tutorial", "02-second-tutorial.json", 3150, scene="Lobby", autoplay=True)
-    j.report_is(scene="Lobby", lobbyState="LobbyMode", noticesShown=1)
-    expect(s["gameLevel"] == 2 and s["UILevel"] == 1 and not s["isUILevelUp"] and s["stageLimit"] == 1,
-           "after the second lesson: game level %s, UI level %s (%s), random stages %s" %
-           (s["gameLevel"], s["UILevel"], s["isUILevelUp"], s["stageLimit"]))
+    j.report_is(scene="Lobby", lobbyState="LobbyMode")
+    expect(s["gameLevel"] == 2 and s["UILevel"] == 0 and s["stageLimit"] == 1,
+           "after the second lesson: game level %s, UI level %s, random stages %s" %
+           (s["gameLevel"], s["UILevel"], s["stageLimit"]))
 
-    # Story stage 1 from the stage window with the drawn cat picked into the line-up.
-    s = j.run("stage-1-line-up", "03-stage-1.json", 2400, scene="Lobby", autoplay=True)
-    j.report_is(scene="InGame", stage=1, state="GameClear", trainLength=2)
-    expect(s["clearStage"] == 1 and s["catLineIDList"] == [first_cat] and s["catnip"] == j.prev["catnip"] + 30,
-           "stage 1: clear %s, line-up %s, catnip %s" % (s["clearStage"], s["catLineIDList"], s["catnip"]))
+    # The lessons done, the play button plays story stage 1, whose clear gives the first UI level.
+    s = j.run("stage-1", "03-stage-1.json", 2400, scene="Lobby", autoplay=True)
+    j.report_is(scene="InGame", stage=1, state="GameClear")
+    expect(s["clearStage"] == 1 and s["UILevel"] == 1 and s["isUILevelUp"] and
+           s["catnip"] == j.prev["catnip"] + 30,
+           "stage 1: clear %s, UI level %s, catnip %s" % (s["clearStage"], s["UILevel"], s["catnip"]))
 
-    # Story stage 2 with the three-cat boost (30 catnip); its comic is read on the way home.
-    s = j.run("stage-2-boost-comic", "04-stage-2-boost.json", 2100, scene="Lobby", autoplay=True)
+    # The level's notice, then story stage 2 from the stage window, with the drawn cat picked into
+    # the line-up and the three-cat boost (30 catnip); its comic is read on the way home.
+    s = j.run("stage-2-line-up-boost-comic", "04-stage-2-boost.json", 2210, scene="Lobby", autoplay=True)
     j.report_is(scene="Lobby")
+    expect(s["catLineIDList"] == [first_cat] and not s["isUILevelUp"],
+           "stage 2: line-up %s, level-up pending %s" % (s["catLineIDList"], s["isUILevelUp"]))
     j.logged(r"^ThreeCat$")
     j.logged(r"^maxPage  :  \d+$")
     expect(s["clearStage"] == 2 and s["catnip"] == j.prev["catnip"] - 30 + 40 and s["wonCutNums"] == [3],

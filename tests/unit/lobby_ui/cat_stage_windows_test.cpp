@@ -17,10 +17,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameData/GameData.h"
+#include "game/GameData/StageInfo.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby_ui/BtnCat.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/LobbyUIManager.h"
+#include "game/lobby_ui/MiniMapPreview.h"
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/StageToggle.h"
 #include "game/lobby_ui/WinCat.h"
@@ -215,6 +217,48 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
     EXPECT_EQ(train, (std::vector<int>{10000, 1, 5, 3, 2, 2, 2}));
     EXPECT_EQ(data->inGameCatLst, (std::vector<int>{1, 5, 3})) << "the boost's cats are for one run";
     EXPECT_FALSE(data->isThreeCat);
+}
+
+TEST_F(CatStageWindowsTest, TheStageWindowDrawsTheNextStagesFieldFromItsTiles) {
+    StartLobby(Save());
+    using Cell = MiniMapPreview::Cell;
+    const MiniMapPreview* preview = ui->winStage->preview.get();
+    ASSERT_NE(preview, nullptr);
+    const GameData* data = GameData::Instance();
+    const DataStageRow* row = data->dataStage.FindID(3);
+    const MiniMapPreview::Grid& grid = preview->shown();
+    EXPECT_EQ(grid.width, static_cast<int>(row->LimitRightUp().x - row->LimitLeftDown().x));
+    EXPECT_EQ(grid.height, static_cast<int>(row->LimitRightUp().y - row->LimitLeftDown().y));
+    EXPECT_EQ(grid.At(static_cast<int>(row->StartPoint().x), static_cast<int>(row->StartPoint().y)),
+              Cell::Start);
+    EXPECT_EQ(grid.Count(Cell::Start), 1);
+    EXPECT_EQ(grid.Count(Cell::Target),
+              StageInfo::CountTargets(data->dataTarget.FindID(row->TargetDataID())));
+    // One drawn cell for every cell the field has.
+    int drawn = 0;
+    for (const auto& child : preview->gameObject()->children())
+        if (child->activeSelf() && child->name().rfind("Cell_", 0) == 0) ++drawn;
+    EXPECT_EQ(drawn, grid.width * grid.height - grid.Count(Cell::None));
+
+    // Every story stage reads as a field with its start, and the later ones show their terraces
+    // and walls.
+    int raised = 0;
+    for (int stage = 1; stage <= data->lobbyInfo.maxStage; ++stage) {
+        const MiniMapPreview::Grid g = MiniMapPreview::Read(*data, stage);
+        EXPECT_GT(g.Count(Cell::Floor), g.width * g.height / 3) << "stage " << stage;
+        EXPECT_EQ(g.Count(Cell::Start), 1) << "stage " << stage;
+        raised += g.Count(Cell::High1) + g.Count(Cell::High2) + g.Count(Cell::High3);
+    }
+    EXPECT_GT(raised, 0);
+
+    engine::Log::Capture log;
+    auto& floors = GameData::Instance()->dataFloorMap.list;
+    const int floorID = row->FloorMapID();
+    floors.erase(std::remove_if(floors.begin(), floors.end(),
+                                [floorID](const DataFloorMapRow& r) { return r._ID == floorID; }),
+                 floors.end());
+    EXPECT_EQ(MiniMapPreview::Read(*data, 3).width, 0);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"Can't Find the floor of stage 3"});
 }
 
 TEST_F(CatStageWindowsTest, ShortOfTheBoostsPriceNothingIsSpentAndTheWindowStays) {

@@ -25,6 +25,7 @@
 #include "game/lobby/Furniture.h"
 #include "game/lobby/FurnitureManager.h"
 #include "game/lobby/LobbyManager.h"
+#include "game/lobby/LobbyMapManager.h"
 #include "game/lobby_ui/BtnFnt.h"
 #include "game/lobby_ui/BtnFntShop.h"
 #include "game/lobby_ui/LobbyUIManager.h"
@@ -422,3 +423,31 @@ TEST_F(FurnitureTest, AKilledActionLeavesTheSaveBeforeOrAfterIt) {
 }
 
 }  // namespace
+
+TEST_F(FurnitureTest, TheFurnitureModeLiftsThePiecesAndTheirOutlinesAboveItsShade) {
+    json save = json::parse(Save(500));
+    save["fieldFntInfos"] = json::array({Piece(2, 1, 1, 2)});
+    ASSERT_TRUE(Boot(save.dump()));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lobby"));
+    Step(70);
+    Furniture* bed = Slot();
+    ASSERT_NE(bed, nullptr);
+    ASSERT_EQ(bed->ID(), 1);
+    auto* shade = engine::FindObjectOfType<LobbyMapManager>()->UIShade.get();
+    ASSERT_NE(shade, nullptr);
+    auto layers = [bed] {
+        std::vector<int> out;
+        for (const auto& sr : bed->furnitureRenderers) out.push_back(sr->sortingLayerIndex());
+        for (const auto& sr : bed->selectSprite) out.push_back(sr->sortingLayerIndex());
+        return out;
+    };
+    const std::vector<int> authored = layers();
+    ASSERT_FALSE(authored.empty());
+    for (int layer : authored)
+        EXPECT_LT(layer, shade->sortingLayerIndex()) << "cats and rooms share the house";
+
+    Lobby()->SwitchUIMode();
+    for (int layer : layers()) EXPECT_GT(layer, shade->sortingLayerIndex());
+    Lobby()->SwitchLobbyMode();
+    EXPECT_EQ(layers(), authored);
+}

@@ -116,6 +116,10 @@ void WinStage::Init(std::function<void()> action, std::function<void()> OpenCat,
     MapOpen();
     preview = In<MiniMapPreview>(window.get(), "MapBack/Preview");
     if (preview && next <= lobby.maxStage) preview->Show(next);
+    // Past the last story stage there is no field or goal to show, only the way to the endless mode.
+    const bool allClear = next > lobby.maxStage;
+    if (engine::GameObject* done = window->Find("MapBack/AllClear")) done->SetActive(allClear);
+    if (engine::GameObject* goal = window->Find("Target")) goal->SetActive(!allClear);
 }
 
 void WinStage::MapOpen() {

@@ -322,6 +322,11 @@ TEST_F(CatStageWindowsTest, TheStageNumberReadsFinalAtTheLastStoryStageAndNoMore
         EXPECT_EQ(ui->winStage->stageNo->text(), label);
         EXPECT_EQ(ui->winStage->btnStageStart->interactable(), c.startable);
         EXPECT_TRUE(ui->winStage->btnEndless->interactable()) << "the endless mode is always there";
+        // With no story stage left the window says so instead of showing an empty field and goal.
+        engine::GameObject* window = ui->winStage->window.get();
+        EXPECT_EQ(window->Find("MapBack/AllClear")->activeSelf(), !c.startable);
+        EXPECT_EQ(window->Find("Target")->activeSelf(), c.startable);
+        EXPECT_EQ(ui->winStage->preview->shown().width > 0, c.startable);
     }
 }
 

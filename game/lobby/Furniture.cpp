@@ -52,6 +52,7 @@ void Furniture::SetCoord(int mapNum, int sectorNum) {
 void Furniture::FindParts() {
     engine::GameObject* self = gameObject();
     col = self->GetComponent<engine::BoxCollider2D>();
+    authoredLayers_.clear();
     animator = self->GetComponent<engine::Animator>();
     blankFurniture = nullptr;
     if (self->transform()->childCount() > 0)
@@ -156,6 +157,20 @@ void Furniture::RangeThisCat() {
 void Furniture::SetUI(bool turnOn) {
     isUI = turnOn;
     if (blankFurniture) blankFurniture->gameObject()->SetActive(turnOn);
+    // The furniture mode shades the house; the pieces being arranged and their outlines come up
+    // to the slot marker's layer above the shade, and go back down after.
+    std::vector<engine::SpriteRenderer*> parts;
+    for (const auto& sr : furnitureRenderers)
+        if (sr) parts.push_back(sr.get());
+    for (const auto& sr : selectSprite)
+        if (sr) parts.push_back(sr.get());
+    if (authoredLayers_.size() != parts.size()) {
+        authoredLayers_.clear();
+        for (auto* sr : parts) authoredLayers_.push_back(sr->sortingLayerName());
+    }
+    const std::string lifted = blankFurniture ? blankFurniture->sortingLayerName() : std::string();
+    for (size_t i = 0; i < parts.size(); ++i)
+        parts[i]->SetSortingLayerName(turnOn && !lifted.empty() ? lifted : authoredLayers_[i]);
 }
 
 void Furniture::SelectOn(bool on) {

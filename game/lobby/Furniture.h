@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -67,4 +68,6 @@ private:
     int _grade = 0;
     int _fntType = 0;
     bool isOpened_ = false;
+    // The layers the body and outlines were authored on, kept while the furniture mode lifts them.
+    std::vector<std::string> authoredLayers_;
 };

@@ -254,6 +254,8 @@ void LobbyCatManager::RangeFieldCat() {
         for (int tries = 0; tries < kMaxSpotTries; ++tries) {
             int sector = 0, spot = 0;
             const engine::Vector2 p = info.RandomFieldSpot(sector, spot);
+            // No open map, no floor to stand on: said once, not once a try and a cat.
+            if (sector == 0) return;
             if (std::find(catVectors.begin(), catVectors.end(), p) != catVectors.end()) continue;
             cat->transform()->SetPosition({p.x, p.y, 0});
             cat->curSector = sector;

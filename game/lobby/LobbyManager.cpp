@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "game/GameData/GameData.h"
 #include "game/GameData/StaticData.h"
@@ -115,7 +116,12 @@ void LobbyManager::InitStep() {
     // Rooms and furniture won in stages are announced here, or a player could never see them.
     CheckNewSector();
     CheckNewFnt();
+    // Visiting cats walk in, some take a seat on the furniture they like, the rest stand about.
+    // Visitors need an open room to stand in.
+    if (lobbyCatManager && !GameData::Instance()->lobbyInfo.maps.empty()) lobbyCatManager->GatheringCat();
+    FavoriteFntRange();
     if (lobbyCatManager) lobbyCatManager->RangeFieldCat();
+    if (fntManager) fntManager->RangeFurnitureCat();
     SetUILevel();
     curState = State::Notice;
 }
@@ -194,6 +200,18 @@ void LobbyManager::CheckNewCat() {
         DealManager::RequestCondition(ConditionType::AppearCat, id);
         profile->AddRegisterCatID(id);
     }
+}
+
+void LobbyManager::FavoriteFntRange() {
+    if (!lobbyCatManager || !fntManager) return;
+    std::vector<LobbyCat*> seated;
+    for (const auto& cat : lobbyCatManager->fieldCatLst) {
+        if (!cat || cat->favoriteFntType() == 0) continue;
+        if (engine::Random::Range(0, 100) < cat->favoriteFntValue()) continue;
+        Furniture* fnt = fntManager->SearchFntByType(cat->favoriteFntType());
+        if (fnt && fnt->AddListPlayCat(*cat)) seated.push_back(cat.get());
+    }
+    for (LobbyCat* cat : seated) lobbyCatManager->MoveFieldToFurniture(*cat);
 }
 
 void LobbyManager::CheckArchiveCat() {

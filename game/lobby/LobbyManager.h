@@ -61,6 +61,8 @@ public:
     void PopArvhiveCat(int catID, ConditionType type);
     void CheckNewSector();
     void CheckNewFnt();
+    // Visiting cats that like a kind of furniture the house has may take a seat on it.
+    void FavoriteFntRange();
     void SetUILevel();
     void SetCameraTarget(RewardType rewardType, int rewardID) override;
     void OpenSector(int sectorNo) override;

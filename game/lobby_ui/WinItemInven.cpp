@@ -157,6 +157,8 @@ void WinItemInven::ChooseItem() {
 void WinItemInven::OpenWindow() {
     if (Bg) Bg->SetEnabled(true);
     if (window) window->SetActive(true);
+    // An empty inventory says where items come from instead of showing a blank panel.
+    if (engine::GameObject* empty = HudParts::Find(gameObject(), "Empty")) empty->SetActive(btns.empty());
 }
 
 void WinItemInven::CloseWindow() {

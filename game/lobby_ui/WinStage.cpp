@@ -14,6 +14,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby_ui/BtnStage.h"
+#include "game/lobby_ui/MiniMapPreview.h"
 #include "game/lobby_ui/StageToggle.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/ProfileEdit.h"
@@ -113,6 +114,12 @@ void WinStage::Init(std::function<void()> action, std::function<void()> OpenCat,
         for (const auto& child : map->children())
             if (auto* image = child->GetComponent<engine::Image>()) miniSector.emplace_back(image);
     MapOpen();
+    preview = In<MiniMapPreview>(window.get(), "MapBack/Preview");
+    if (preview && next <= lobby.maxStage) preview->Show(next);
+    // Past the last story stage there is no field or goal to show, only the way to the endless mode.
+    const bool allClear = next > lobby.maxStage;
+    if (engine::GameObject* done = window->Find("MapBack/AllClear")) done->SetActive(allClear);
+    if (engine::GameObject* goal = window->Find("Target")) goal->SetActive(!allClear);
 }
 
 void WinStage::MapOpen() {

@@ -14,6 +14,7 @@ class Image;
 class Text;
 }  // namespace engine
 class StageToggle;
+class MiniMapPreview;
 
 // The stage window: a preview of the next story stage (its map pieces, its goal and how many
 // targets), the three boosts, the way to the cat window, and the buttons that start the story
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::Button> btnStageStart;
     engine::Ref<engine::Button> btnEndless;
     std::vector<engine::Ref<engine::Image>> miniSector;
+    // The next stage's field, drawn from its own tiles.
+    engine::Ref<MiniMapPreview> preview;
     engine::Ref<StageToggle> catTgl;
     engine::Ref<StageToggle> timeTgl;
     engine::Ref<StageToggle> speedTgl;

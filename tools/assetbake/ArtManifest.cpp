@@ -198,6 +198,11 @@ bool ReadSprite(const Json& j, SpriteSpec& sp, int defaultSize, Diagnostics& d) 
             ok = ReadNumber(*it, sp.saturation, 0, 2, d) && ok;
         } else if (k == "glyphScale") {
             ok = ReadNumber(*it, sp.glyphScale, 0.05f, 1, d) && ok;
+        } else if (k == "glyphStand") {
+            if (!it->is_boolean())
+                ok = d.Error("expected true or false");
+            else
+                sp.glyphStand = it->get<bool>();
         } else if (k == "back") {
             BackSpec b;
             if (ReadBack(*it, b, d))

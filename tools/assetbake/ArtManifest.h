@@ -47,6 +47,9 @@ struct SpriteSpec {
     Rgba tint{255, 255, 255, 255};
     float saturation = 1.0f;
     float glyphScale = -1;  // share of the sprite the glyph fits in; -1: by the rest of the sprite
+    // The glyph's inked part stands on the bottom of its area instead of floating in the middle
+    // of the glyph's box, for things that stand on a floor at the sprite's foot.
+    bool glyphStand = false;
     std::optional<BackSpec> back;
     std::optional<LabelSpec> label;
     std::optional<TileSpec> tile;

@@ -73,9 +73,17 @@ bool SpritePainter::Paint(const SpriteSpec& spec, Image& out, std::string& reaso
         }
         int gw, gh;
         Fit(glyph.width(), glyph.height(), W * scale, std::min(H * scale, areaH), gw, gh);
+        Image scaled = glyph.Scaled(gw, gh);
+        int bx = 0, by = 0, bw = gw, bh = gh;
+        if (spec.glyphStand && scaled.OpaqueBounds(bx, by, bw, bh, 8)) {
+            scaled = scaled.Crop(bx, by, bw, bh);
+            gw = bw;
+            gh = bh;
+        }
         const int gx = static_cast<int>(std::lround((W - gw) / 2));
-        const int gy = static_cast<int>(std::lround(areaTop + (areaH - gh) / 2));
-        img.Draw(glyph.Scaled(gw, gh), gx, gy);
+        const int gy = spec.glyphStand ? static_cast<int>(std::lround(areaTop + areaH - gh))
+                                       : static_cast<int>(std::lround(areaTop + (areaH - gh) / 2));
+        img.Draw(scaled, gx, gy);
     }
 
     if (spec.label) {

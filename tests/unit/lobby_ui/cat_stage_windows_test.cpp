@@ -17,10 +17,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameData/GameData.h"
+#include "game/GameData/StageInfo.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby_ui/BtnCat.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/LobbyUIManager.h"
+#include "game/lobby_ui/MiniMapPreview.h"
 #include "game/lobby_ui/PopUpManager.h"
 #include "game/lobby_ui/StageToggle.h"
 #include "game/lobby_ui/WinCat.h"
@@ -219,6 +221,48 @@ TEST_F(CatStageWindowsTest, TheStageWindowStartsTheNextStoryStageWithTheLineUpAn
     EXPECT_FALSE(data->isThreeCat);
 }
 
+TEST_F(CatStageWindowsTest, TheStageWindowDrawsTheNextStagesFieldFromItsTiles) {
+    StartLobby(Save());
+    using Cell = MiniMapPreview::Cell;
+    const MiniMapPreview* preview = ui->winStage->preview.get();
+    ASSERT_NE(preview, nullptr);
+    const GameData* data = GameData::Instance();
+    const DataStageRow* row = data->dataStage.FindID(3);
+    const MiniMapPreview::Grid& grid = preview->shown();
+    EXPECT_EQ(grid.width, static_cast<int>(row->LimitRightUp().x - row->LimitLeftDown().x));
+    EXPECT_EQ(grid.height, static_cast<int>(row->LimitRightUp().y - row->LimitLeftDown().y));
+    EXPECT_EQ(grid.At(static_cast<int>(row->StartPoint().x), static_cast<int>(row->StartPoint().y)),
+              Cell::Start);
+    EXPECT_EQ(grid.Count(Cell::Start), 1);
+    EXPECT_EQ(grid.Count(Cell::Target),
+              StageInfo::CountTargets(data->dataTarget.FindID(row->TargetDataID())));
+    // One drawn cell for every cell the field has.
+    int drawn = 0;
+    for (const auto& child : preview->gameObject()->children())
+        if (child->activeSelf() && child->name().rfind("Cell_", 0) == 0) ++drawn;
+    EXPECT_EQ(drawn, grid.width * grid.height - grid.Count(Cell::None));
+
+    // Every story stage reads as a field with its start, and the later ones show their terraces
+    // and walls.
+    int raised = 0;
+    for (int stage = 1; stage <= data->lobbyInfo.maxStage; ++stage) {
+        const MiniMapPreview::Grid g = MiniMapPreview::Read(*data, stage);
+        EXPECT_GT(g.Count(Cell::Floor), g.width * g.height / 3) << "stage " << stage;
+        EXPECT_EQ(g.Count(Cell::Start), 1) << "stage " << stage;
+        raised += g.Count(Cell::High1) + g.Count(Cell::High2) + g.Count(Cell::High3);
+    }
+    EXPECT_GT(raised, 0);
+
+    engine::Log::Capture log;
+    auto& floors = GameData::Instance()->dataFloorMap.list;
+    const int floorID = row->FloorMapID();
+    floors.erase(std::remove_if(floors.begin(), floors.end(),
+                                [floorID](const DataFloorMapRow& r) { return r._ID == floorID; }),
+                 floors.end());
+    EXPECT_EQ(MiniMapPreview::Read(*data, 3).width, 0);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"Can't Find the floor of stage 3"});
+}
+
 TEST_F(CatStageWindowsTest, ShortOfTheBoostsPriceNothingIsSpentAndTheWindowStays) {
     StartLobby(R"({"catnip": 70, "UILevel": 1, "clearStage": 1})", {});
     // Cat 1 not owned yet: not along, and no number on its button.
@@ -290,6 +334,11 @@ TEST_F(CatStageWindowsTest, TheStageNumberReadsFinalAtTheLastStoryStageAndNoMore
         EXPECT_EQ(ui->winStage->stageNo->text(), label);
         EXPECT_EQ(ui->winStage->btnStageStart->interactable(), c.startable);
         EXPECT_TRUE(ui->winStage->btnEndless->interactable()) << "the endless mode is always there";
+        // With no story stage left the window says so instead of showing an empty field and goal.
+        engine::GameObject* window = ui->winStage->window.get();
+        EXPECT_EQ(window->Find("MapBack/AllClear")->activeSelf(), !c.startable);
+        EXPECT_EQ(window->Find("Target")->activeSelf(), c.startable);
+        EXPECT_EQ(ui->winStage->preview->shown().width > 0, c.startable);
     }
 }
 

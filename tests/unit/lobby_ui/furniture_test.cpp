@@ -2,9 +2,12 @@
 // shop, a purchase into an empty slot, putting it away, placing it again, an upgrade and a sale;
 // after each step the save holds exactly the expected records and currencies.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -24,7 +27,10 @@
 #include "engine/ui/Text.h"
 #include "game/lobby/Furniture.h"
 #include "game/lobby/FurnitureManager.h"
+#include "game/lobby/LobbyCat.h"
+#include "game/lobby/LobbyCatManager.h"
 #include "game/lobby/LobbyManager.h"
+#include "game/lobby/LobbyMapManager.h"
 #include "game/lobby_ui/BtnFnt.h"
 #include "game/lobby_ui/BtnFntShop.h"
 #include "game/lobby_ui/LobbyUIManager.h"
@@ -422,3 +428,70 @@ TEST_F(FurnitureTest, AKilledActionLeavesTheSaveBeforeOrAfterIt) {
 }
 
 }  // namespace
+
+TEST_F(FurnitureTest, TheFurnitureModeLiftsThePiecesAndTheirOutlinesAboveItsShade) {
+    json save = json::parse(Save(500));
+    save["fieldFntInfos"] = json::array({Piece(2, 1, 1, 2)});
+    ASSERT_TRUE(Boot(save.dump()));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lobby"));
+    Step(70);
+    Furniture* bed = Slot();
+    ASSERT_NE(bed, nullptr);
+    ASSERT_EQ(bed->ID(), 1);
+    auto* shade = engine::FindObjectOfType<LobbyMapManager>()->UIShade.get();
+    ASSERT_NE(shade, nullptr);
+    auto layers = [bed] {
+        std::vector<int> out;
+        for (const auto& sr : bed->furnitureRenderers) out.push_back(sr->sortingLayerIndex());
+        for (const auto& sr : bed->selectSprite) out.push_back(sr->sortingLayerIndex());
+        return out;
+    };
+    const std::vector<int> authored = layers();
+    ASSERT_FALSE(authored.empty());
+    for (int layer : authored)
+        EXPECT_LT(layer, shade->sortingLayerIndex()) << "cats and rooms share the house";
+
+    Lobby()->SwitchUIMode();
+    for (int layer : layers()) EXPECT_GT(layer, shade->sortingLayerIndex());
+    Lobby()->SwitchLobbyMode();
+    EXPECT_EQ(layers(), authored);
+}
+
+TEST_F(FurnitureTest, AVisitingCatTakesASeatOnTheKindOfFurnitureItLikes) {
+    json save = json::parse(Save(500));
+    json sofa = Piece(2, 1, 1, 1);
+    sofa["id"] = 2;
+    save["fieldFntInfos"] = json::array({sofa});
+    save["registerFntIDs"] = {1, 2};
+    // Cat 11 has met the player without being adopted: it visits the house.
+    save["baseCatInfos"] = json::array({{{"id", 11}, {"heartAmount", 50}, {"eatingPoint", 0}}});
+    save["catAmount"] = 1;
+    ASSERT_TRUE(Boot(save.dump()));
+    GameData* data = GameData::Instance();
+    auto row = std::find_if(data->dataCat.list.begin(), data->dataCat.list.end(),
+                            [](const DataCatRow& r) { return r._ID == 11; });
+    ASSERT_NE(row, data->dataCat.list.end());
+    row->Set_LikeFntType(2);   // the sofa's kind
+    row->Set_LikeFntValue(0);  // always takes the seat
+    data->LoadCats();
+    const int errors = engine::Log::errorCount();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lobby"));
+    Step(120);
+    EXPECT_EQ(engine::Log::errorCount(), errors);
+
+    Furniture* placed = Slot();
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(placed->ID(), 2);
+    auto* cats = engine::FindObjectOfType<LobbyCatManager>();
+    ASSERT_EQ(cats->furnitureCatLst.size(), 1u);
+    EXPECT_TRUE(cats->fieldCatLst.empty());
+    const engine::Vector3 foot = placed->transform()->position();
+    const engine::Vector3 at = cats->furnitureCatLst[0]->transform()->position();
+    const engine::Vector2 seat{at.x - foot.x, at.y - foot.y};
+    ASSERT_FALSE(placed->furniturePoss.empty());
+    const bool onSeat =
+        std::any_of(placed->furniturePoss.begin(), placed->furniturePoss.end(), [seat](engine::Vector2 p) {
+            return std::abs(p.x - seat.x) < 1e-4f && std::abs(p.y - seat.y) < 1e-4f;
+        });
+    EXPECT_TRUE(onSeat) << "on one of the grade's seats, not at " << seat.x << "," << seat.y;
+}

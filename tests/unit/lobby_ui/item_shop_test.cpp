@@ -175,6 +175,19 @@ TEST_F(ItemShopTest, StagingClosingAndTheLastItem) {
     EXPECT_EQ(SavedCount(saved, 3), 2);
     EXPECT_EQ(saved["invenItemInfos"].size(), 1u);
     EXPECT_EQ(LiveItems(), 1) << "the last one still spreads its smell";
+
+    engine::GameObject* empty =
+        engine::FindObjectOfType<WinItemInven>(true)->gameObject()->Find("Window/Empty");
+    ASSERT_NE(empty, nullptr);
+    ui->OpenWinItemInven();
+    EXPECT_FALSE(empty->activeSelf()) << "one kind left";
+    inven->ButtonOf(3)->PushBtn();
+    Tap("Canvas/WinItemInven/BtnDrop");
+    inven->ButtonOf(3)->PushBtn();
+    Tap("Canvas/WinItemInven/BtnDrop");
+    EXPECT_TRUE(inven->btns.empty());
+    ui->OpenWinItemInven();
+    EXPECT_TRUE(empty->activeSelf()) << "the empty inventory points to the shop";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/lobby/Furniture.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby_ui/BtnEnterNewShop.h"
+#include "game/lobby_ui/BtnGatcha.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
 #include "game/lobby_ui/BtnWinFntShop.h"
@@ -22,8 +23,8 @@
 #include "game/lobby_ui/MainPanel.h"
 #include "game/lobby_ui/MenuSelectFurniture.h"
 #include "game/lobby_ui/PopUpManager.h"
-#include "game/lobby_ui/WinCut.h"
 #include "game/lobby_ui/WinCat.h"
+#include "game/lobby_ui/WinCut.h"
 #include "game/lobby_ui/WinFntInven.h"
 #include "game/lobby_ui/WinFntShop.h"
 #include "game/lobby_ui/WinItemInven.h"
@@ -70,6 +71,7 @@ void LobbyUIManager::LoadStep() {
     // The windows and the selection menu join the scene in later issues.
     mainPanel = gameObject()->GetComponentInChildren<MainPanel>(true);
     btnStage = gameObject()->GetComponentInChildren<BtnStage>(true);
+    btnGatcha = gameObject()->GetComponentInChildren<BtnGatcha>(true);
     btnMenuMain = gameObject()->GetComponentInChildren<BtnMenuMain>(true);
     popUpManager = PopUpManager::Of(*gameObject());
     if (!popUpManager) engine::Log::Error("Can't Find PopUpManager");
@@ -88,6 +90,7 @@ void LobbyUIManager::InitStep() {
             if (self) self->OpenWinShop(num);
         });
     if (btnStage) btnStage->Init(bind(&LobbyUIManager::OpenWinStageStart));
+    if (btnGatcha) btnGatcha->Init(bind(&LobbyUIManager::OpenGacha));
     winStage = FindInScene<WinStage>(*gameObject());
     if (winStage)
         winStage->Init(bind(&LobbyUIManager::StartingGame), bind(&LobbyUIManager::OpenWinCat),
@@ -165,11 +168,13 @@ void LobbyUIManager::SetUILevel(int uiLevel, bool isLevelUp) {
 void LobbyUIManager::BaseSetUILevel(int level) {
     if (btnMenuMain) btnMenuMain->SetUILevel(level);
     if (btnStage) btnStage->SetUILevel(level);
+    if (btnGatcha) btnGatcha->SetUILevel(level);
 }
 
 void LobbyUIManager::UILevelUp(int level, bool isNew) {
     if (btnMenuMain) btnMenuMain->OpenUILevel(level, isNew);
     if (btnStage) btnStage->OpenUILevel(level, isNew);
+    if (btnGatcha) btnGatcha->SetUILevel(level);
 }
 
 // ---- windows ----
@@ -289,6 +294,14 @@ void LobbyUIManager::TestOpenCut() {
         winCut->OpenWindow();
     else
         engine::Log::Error("Can't Find WinCut");
+}
+
+void LobbyUIManager::OpenGacha() {
+    if (FadeCar* fade = FadeCar::Instance()) {
+        fade->Init(false);
+        fade->CloseFade();
+    }
+    SceneChanger::ChangeScene("CatGacha");
 }
 
 void LobbyUIManager::OpenWinStageStart() {

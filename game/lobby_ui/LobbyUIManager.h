@@ -10,6 +10,7 @@
 class MainPanel;
 class PopUpManager;
 class BtnStage;
+class BtnGatcha;
 class BtnMenuMain;
 class WinShop;
 class WinItemShop;
@@ -34,6 +35,7 @@ class LobbyUIManager : public MonoSingleton<LobbyUIManager, SingletonScope::Scen
 public:
     engine::Ref<MainPanel> mainPanel;
     engine::Ref<BtnStage> btnStage;
+    engine::Ref<BtnGatcha> btnGatcha;
     engine::Ref<BtnMenuMain> btnMenuMain;
     engine::Ref<WinShop> winShop;
     engine::Ref<PopUpManager> popUpManager;
@@ -68,6 +70,8 @@ public:
     void OpenWinShop(int num);
     void TestOpenCut();
     void OpenWinStageStart();
+    // The gacha scene, for a draw bought with catnip.
+    void OpenGacha();
     void StartingGame();
     // The stage window's endless button: the random mode with the same line-up and boosts.
     void StartingEndless();

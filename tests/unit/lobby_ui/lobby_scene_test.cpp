@@ -38,6 +38,7 @@
 #include "game/lobby/Stones.h"
 #include "game/lobby_ui/BtnEnterNewShop.h"
 #include "game/lobby_ui/BtnFntShop.h"
+#include "game/lobby_ui/BtnGatcha.h"
 #include "game/lobby_ui/BtnMainPanel.h"
 #include "game/lobby_ui/BtnMenuMain.h"
 #include "game/lobby_ui/BtnStage.h"
@@ -497,6 +498,27 @@ TEST_F(LobbySceneTest, RoomsAndFurnitureWonInStagesAreAnnouncedOnceAndStayOpen) 
     ASSERT_NE(screen(3), nullptr);
     EXPECT_FALSE(screen(2)->activeSelf()) << "an opened room keeps no cover";
     EXPECT_TRUE(screen(3)->activeSelf()) << "a room still closed keeps its cover";
+}
+
+// The gacha button shows from the first UI level and leads to the gacha scene once, however often
+// it is pressed.
+TEST_F(LobbySceneTest, TheGachaButtonShowsFromTheFirstLevelAndChangesSceneOnce) {
+    Start(R"({"UILevel": 0})");
+    ASSERT_NE(ui->btnGatcha, nullptr);
+    EXPECT_FALSE(ui->btnGatcha->gameObject()->activeSelf());
+
+    Start(R"({"UILevel": 1, "catnip": 300})");
+    ASSERT_TRUE(ui->btnGatcha->gameObject()->activeSelf());
+    int loads = 0;
+    const auto hook = engine::SceneManager::AddSceneLoaded([&loads](engine::Scene& s, engine::LoadSceneMode) {
+        if (s.name() == "CatGacha") ++loads;
+    });
+    ui->btnGatcha->button->onClick().Invoke();
+    ui->btnGatcha->button->onClick().Invoke();
+    Step(240);
+    engine::SceneManager::RemoveSceneLoaded(hook);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "CatGacha");
 }
 
 TEST_F(LobbySceneTest, EachShortCurrencyOpensItsOwnLackWindow) {

@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/RunReport.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 
@@ -47,6 +48,10 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
     }
     if (!StartRecord(options)) return kExitFailed;
 
+    // Every scene the run loaded, in order, so a long random run shows where it went.
+    std::vector<std::string> scenes;
+    const int listener = SceneManager::AddSceneLoaded(
+        [&scenes](Scene& scene, LoadSceneMode) { scenes.push_back(scene.name()); });
     LoadStartScene(options);
 
     int exit = kExitOk;
@@ -65,6 +70,8 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
         exit = kExitFailed;
     }
 
+    SceneManager::RemoveSceneLoaded(listener);
+    if (!options.report.empty()) RunReport::Set("scenesLoaded", scenes);
     return Finish(options, runner.frame(), exit);
 }
 

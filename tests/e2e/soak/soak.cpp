@@ -134,13 +134,15 @@ json Point(int x, int y) {
 // before the next one starts. Swipes steer the train and scroll the house; presses anywhere land on
 // whatever is there, and taps on the buttons the screen offers at the time (by their index in
 // reading order) and focus keys make sure the open windows are worked, not only missed.
-json MakeScript(std::mt19937& rng, int frames) {
+// Out of a stage there is no train to steer, so more of the gestures press buttons.
+json MakeScript(std::mt19937& rng, int frames, bool steering) {
+    const int swipes = steering ? 35 : 15, buttons = steering ? 55 : 60;
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     json events = json::array();
     int frame = uniform(1, 40);
     while (frame < frames) {
         const int kind = uniform(0, 99);
-        if (kind < 35) {
+        if (kind < swipes) {
             // A swipe, mostly along one axis as a player steers, sometimes at any angle.
             const int fx = uniform(100, kScreenW - 100), fy = uniform(200, kScreenH - 200);
             const int len = uniform(60, 600);
@@ -159,11 +161,11 @@ json MakeScript(std::mt19937& rng, int frames) {
             events.push_back({{"frame", frame},
                               {"swipe", {{"from", Point(fx, fy)}, {"to", Point(tx, ty)}, {"frames", k}}}});
             frame += k + 2;
-        } else if (kind < 55) {
+        } else if (kind < buttons) {
             // A tap on one of the buttons a tap would reach now, whichever window is open.
             events.push_back({{"frame", frame}, {"tapButton", uniform(0, 999)}});
             frame += 2;
-        } else if (kind < 60) {
+        } else if (kind < buttons + 5) {
             // Focus keys: move the focus a few steps, then press the focused button.
             static const char* const kKeys[] = {"next", "previous", "up", "down", "left", "right"};
             for (int n = uniform(1, 5); n > 0; --n) {
@@ -408,11 +410,11 @@ int main(int argc, char** argv) {
         fs::create_directories(dir, ec);
         const fs::path script = dir / "script.json", report = dir / "report.json";
         const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt", before = dir / "data-before";
-        WriteFile(script, MakeScript(rng, frames).dump(1) + "\n");
+        const bool stageRun = opt.scene == "InGame";
+        WriteFile(script, MakeScript(rng, frames, stageRun).dump(1) + "\n");
         // The shared folder as this run found it, so a failing run can be replayed exactly.
         fs::copy(data, before, fs::copy_options::recursive, ec);
 
-        const bool stageRun = opt.scene == "InGame";
         std::vector<std::string> args = {opt.purrade, "--headless", "--scene", opt.scene};
         if (stageRun) args.insert(args.end(), {"--stage", std::to_string(stage)});
         args.insert(args.end(), {"--script", script.string(), "--seed", std::to_string(seed), "--frames",

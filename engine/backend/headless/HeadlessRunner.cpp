@@ -17,6 +17,16 @@ HeadlessRunner::StartUpHook& StartUp() {
     static HeadlessRunner::StartUpHook hook;
     return hook;
 }
+
+// Every scene the run loaded, in order, so that the report of a long random run shows where it went.
+struct ScenesLoaded {
+    std::vector<std::string> names;
+    int listener = -1;
+};
+ScenesLoaded& Loaded() {
+    static ScenesLoaded s;
+    return s;
+}
 }  // namespace
 
 void HeadlessRunner::SetStartUp(StartUpHook hook) {
@@ -48,10 +58,6 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
     }
     if (!StartRecord(options)) return kExitFailed;
 
-    // Every scene the run loaded, in order, so a long random run shows where it went.
-    std::vector<std::string> scenes;
-    const int listener = SceneManager::AddSceneLoaded(
-        [&scenes](Scene& scene, LoadSceneMode) { scenes.push_back(scene.name()); });
     LoadStartScene(options);
 
     int exit = kExitOk;
@@ -70,8 +76,6 @@ int HeadlessRunner::Main(const LaunchOptions& options) {
         exit = kExitFailed;
     }
 
-    SceneManager::RemoveSceneLoaded(listener);
-    if (!options.report.empty()) RunReport::Set("scenesLoaded", scenes);
     return Finish(options, runner.frame(), exit);
 }
 
@@ -83,6 +87,11 @@ void HeadlessRunner::UseScriptSeed(const LaunchOptions& options, const ScriptedI
 
 void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::string& fallback) {
     const std::string start = options.scene.empty() ? "Logo" : options.scene;
+    ScenesLoaded& loaded = Loaded();
+    loaded.names.clear();
+    if (loaded.listener < 0)
+        loaded.listener = SceneManager::AddSceneLoaded(
+            [](Scene& scene, LoadSceneMode) { Loaded().names.push_back(scene.name()); });
     if (SceneManager::CanLoad(start)) {
         SceneManager::LoadSceneNow(start);
         if (StartUp()) StartUp()(start);
@@ -101,6 +110,9 @@ bool HeadlessRunner::StartRecord(const LaunchOptions& options) {
 
 int HeadlessRunner::Finish(const LaunchOptions& options, int frames, int exit) {
     RunRecorder::Finish(frames);
+    ScenesLoaded& loaded = Loaded();
+    if (loaded.listener >= 0) SceneManager::RemoveSceneLoaded(loaded.listener);
+    loaded.listener = -1;
     if (!Prefs::Save()) exit = kExitFailed;
     if (Platform::startFailed()) exit = kExitFailed;
     if (!options.report.empty()) {
@@ -110,6 +122,7 @@ int HeadlessRunner::Finish(const LaunchOptions& options, int frames, int exit) {
             RunReport::Set("frames", frames);
             RunReport::Set("seed", Random::seed());
             RunReport::Set("errors", Log::errorCount());
+            RunReport::Set("scenesLoaded", Loaded().names);
         });
         if (!RunReport::Write(options.report)) exit = kExitFailed;
     }

@@ -1,5 +1,5 @@
 // The soak: many headless runs with random swipes, drags, presses, taps on the buttons on screen,
-// focus keys and back presses from a seeded source. Each run is its own runner process; a run
+// focus keys, back presses and time away from a seeded source. Each run is its own runner process; a run
 // fails on a crash, a hang, an error line the game is not known to write, a save file that does not
 // parse or a currency below zero. One line per failing run names its stage, seed and reason, with
 // the command that replays it.
@@ -202,9 +202,15 @@ json MakeScript(std::mt19937& rng, int frames, bool steering) {
                 events.push_back({{"frame", frame + 1}, {"release", Point(x, y)}});
                 frame += 2;
             }
-        } else {
+        } else if (kind < 99) {
             events.push_back({{"frame", frame}, {"back", true}});
             frame += 2;
+        } else {
+            // The phone put away for a while, a window perhaps open: refills, daily resets and
+            // new shop lists come due under it.
+            static const int kAway[] = {30, 3600, 6 * 3600, 26 * 3600, 3 * 24 * 3600};
+            events.push_back({{"frame", frame}, {"background", kAway[uniform(0, 4)]}});
+            frame += 1;
         }
         // Gaps are mostly short, now and then long enough for a window to open or a stage to end.
         frame += uniform(0, 9) == 0 ? uniform(60, 600) : uniform(0, 60);

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     }
     // Scripted taps name interface objects; the event system knows where they are on screen.
     ScriptedInput::SetTapResolver(&EventSystem::ScreenPointOf);
+    ScriptedInput::SetButtonResolver(&EventSystem::FocusablePoint);
     // A run started in any scene has the managers a start from the logo has.
     HeadlessRunner::SetStartUp(&StartUp::BeforeFirstFrame);
     // Headless runs need SDL only to draw a screenshot.

@@ -268,6 +268,15 @@ std::vector<GameObject*> EventSystem::Focusable() {
     return out;
 }
 
+std::optional<Vector2> EventSystem::FocusablePoint(int index) {
+    CanvasUpdate::RunIfDirty();
+    const std::vector<GameObject*> all = Focusable();
+    Vector2 c;
+    if (all.empty() || index < 0 || !ScreenCentre(all[static_cast<size_t>(index) % all.size()], c))
+        return std::nullopt;
+    return c;
+}
+
 void EventSystem::Describe(TypeBuilder<EventSystem>& t) {
     t.Field("dragThreshold", &EventSystem::dragThreshold_);
 }

@@ -54,6 +54,9 @@ public:
     static void SetFocus(GameObject* obj);
     // Objects that can take focus now, in reading order (top to bottom, then left to right).
     static std::vector<GameObject*> Focusable();
+    // The middle of the index-th of them (counted modulo their number), for scripted taps on
+    // whatever buttons the screen offers; none when nothing can take focus.
+    static std::optional<Vector2> FocusablePoint(int index);
     // The game steers with the direction keys (a stage in play): focus leaves them alone in the
     // next frame. Called every frame the game wants them.
     static void ClaimDirectionKeys();

@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/RunReport.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 
@@ -15,6 +16,16 @@ namespace {
 HeadlessRunner::StartUpHook& StartUp() {
     static HeadlessRunner::StartUpHook hook;
     return hook;
+}
+
+// Every scene the run loaded, in order, so that the report of a long random run shows where it went.
+struct ScenesLoaded {
+    std::vector<std::string> names;
+    int listener = -1;
+};
+ScenesLoaded& Loaded() {
+    static ScenesLoaded s;
+    return s;
 }
 }  // namespace
 
@@ -76,6 +87,11 @@ void HeadlessRunner::UseScriptSeed(const LaunchOptions& options, const ScriptedI
 
 void HeadlessRunner::LoadStartScene(const LaunchOptions& options, const std::string& fallback) {
     const std::string start = options.scene.empty() ? "Logo" : options.scene;
+    ScenesLoaded& loaded = Loaded();
+    loaded.names.clear();
+    if (loaded.listener < 0)
+        loaded.listener = SceneManager::AddSceneLoaded(
+            [](Scene& scene, LoadSceneMode) { Loaded().names.push_back(scene.name()); });
     if (SceneManager::CanLoad(start)) {
         SceneManager::LoadSceneNow(start);
         if (StartUp()) StartUp()(start);
@@ -94,6 +110,9 @@ bool HeadlessRunner::StartRecord(const LaunchOptions& options) {
 
 int HeadlessRunner::Finish(const LaunchOptions& options, int frames, int exit) {
     RunRecorder::Finish(frames);
+    ScenesLoaded& loaded = Loaded();
+    if (loaded.listener >= 0) SceneManager::RemoveSceneLoaded(loaded.listener);
+    loaded.listener = -1;
     if (!Prefs::Save()) exit = kExitFailed;
     if (Platform::startFailed()) exit = kExitFailed;
     if (!options.report.empty()) {
@@ -103,6 +122,7 @@ int HeadlessRunner::Finish(const LaunchOptions& options, int frames, int exit) {
             RunReport::Set("frames", frames);
             RunReport::Set("seed", Random::seed());
             RunReport::Set("errors", Log::errorCount());
+            RunReport::Set("scenesLoaded", Loaded().names);
         });
         if (!RunReport::Write(options.report)) exit = kExitFailed;
     }

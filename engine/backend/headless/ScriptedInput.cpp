@@ -27,6 +27,11 @@ ScriptedInput::TapResolver& Resolver() {
     return r;
 }
 
+ScriptedInput::ButtonResolver& Buttons() {
+    static ScriptedInput::ButtonResolver r;
+    return r;
+}
+
 struct Position {
     int line = 1, column = 1;
 };
@@ -99,6 +104,10 @@ void ScriptedInput::SetTapResolver(TapResolver resolver) {
     Resolver() = std::move(resolver);
 }
 
+void ScriptedInput::SetButtonResolver(ButtonResolver resolver) {
+    Buttons() = std::move(resolver);
+}
+
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -128,10 +137,10 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
 
     ScriptedInput script;
     const std::vector<size_t> offsets = ElementOffsets(text);
-    static const char* const kKinds[] = {"press", "move",       "release", "swipe",   "tap",  "back",
-                                         "quit",  "background", "key",     "keyDown", "keyUp"};
+    static const char* const kKinds[] = {"press", "move", "release",    "swipe", "tap",     "tapButton",
+                                         "back",  "quit", "background", "key",   "keyDown", "keyUp"};
     static const char* const kList =
-        "press, move, release, swipe, tap, back, quit, background, key, keyDown, keyUp";
+        "press, move, release, swipe, tap, tapButton, back, quit, background, key, keyDown, keyUp";
 
     for (size_t i = 0; i < root.size(); ++i) {
         const Json& e = root[i];
@@ -194,6 +203,16 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, const
             script.taps_.emplace_back();
             script.actions_.push_back({frame, Kind::TapPress, {}, v.get<std::string>(), tap});
             script.actions_.push_back({frame + 1, Kind::TapRelease, {}, v.get<std::string>(), tap});
+        } else if (kind == "tapButton") {
+            if (!IsWholeAtLeast(v, 0)) return fail(at, "tapButton needs a whole number of 0 or more");
+            const int tap = static_cast<int>(script.taps_.size());
+            script.taps_.emplace_back();
+            Action press{frame, Kind::TapPress, {}, "", tap};
+            press.button = v.get<int>();
+            script.actions_.push_back(press);
+            press.frame = frame + 1;
+            press.kind = Kind::TapRelease;
+            script.actions_.push_back(press);
         } else if (kind == "key" || kind == "keyDown" || kind == "keyUp") {
             auto key = v.is_string() ? Input::KeyFromName(v.get<std::string>()) : std::nullopt;
             const bool back = v.is_string() && v.get<std::string>() == "back";
@@ -235,6 +254,13 @@ void ScriptedInput::Apply(int frame) {
                 Input::SetPointer(false, a.position);
                 break;
             case Kind::TapPress: {
+                if (a.button >= 0) {
+                    // Whatever the screen offers at the time; none reachable is a tap not made.
+                    taps_[a.tap] = Buttons() ? Buttons()(a.button) : std::nullopt;
+                    if (!Buttons()) Log::Error("Scripted tapButton: no button resolver installed");
+                    if (taps_[a.tap]) Input::SetPointer(true, *taps_[a.tap]);
+                    break;
+                }
                 // Resolved when due: the object may only exist once the scene has run a while.
                 std::optional<Vector2> at = Resolver() ? Resolver()(a.name) : std::nullopt;
                 if (!Resolver())

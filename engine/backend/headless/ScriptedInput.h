@@ -18,6 +18,8 @@ namespace engine {
 //        down at `from` on N, moves evenly to reach `to` on N + K, up on N + K + 1
 //   {"frame": N, "tap": "Canvas/Panel/Button"}   down on the named object on N, up on N + 1
 //        (an interface element's centre, or where the main camera shows a scene object)
+//   {"frame": N, "tapButton": K}      the same on the middle of the K-th (counted modulo their number)
+//        of the buttons a tap would reach on N, in reading order; nothing when none can be reached
 //   {"frame": N, "back": true}        back key down on N, up on N + 1
 //   {"frame": N, "key": "up"}         a key (up, down, left, right, start, submit, next,
 //        previous, back) down on N, up on N + 1; "keyDown" and "keyUp" hold and let go of it
@@ -31,6 +33,9 @@ public:
     // Finds the screen position of a named object for taps; the interface module installs it.
     using TapResolver = std::function<std::optional<Vector2>(const std::string& name)>;
     static void SetTapResolver(TapResolver resolver);
+    // Finds the middle of the index-th reachable button for tapButton; the interface module installs it.
+    using ButtonResolver = std::function<std::optional<Vector2>(int index)>;
+    static void SetButtonResolver(ButtonResolver resolver);
 
     // Null after one error line naming the source and the line and column of the fault.
     static std::optional<ScriptedInput> Parse(const std::string& text, const std::string& source);
@@ -63,6 +68,7 @@ private:
         int tap = -1;        // index into taps_
         double seconds = 0;  // time away
         int key = -1;        // Input::Key, or -1 for the back key
+        int button = -1;     // tapButton's index, or -1 for a tap by name
     };
 
     std::vector<Action> actions_;               // by frame, file order within a frame

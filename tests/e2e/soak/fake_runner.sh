@@ -21,7 +21,7 @@ case $((seed % 8)) in
   2) echo "Something wrong" >&2; errors=1 ;;
   3) catnip=-5 ;;
   5) exec sleep 30 ;;
-  6) echo "Can't Find Lobby" >&2; errors=1 ;;
+  6) echo "Wrong Direction  :  (0.0, 0.0)" >&2; errors=1 ;;
   7) echo "game/stage/Cat.cpp:108:5: runtime error: signed integer overflow" >&2 ;;
 esac
 if [ $((seed % 8)) -eq 4 ]; then
@@ -29,4 +29,4 @@ if [ $((seed % 8)) -eq 4 ]; then
 else
   printf '{"catJelly":10,"catnip":%s,"bell":0}' "$catnip" > "$save"
 fi
-printf '{"errors":%s,"state":"GameOver"}' "$errors" > "$report"
+printf '{"errors":%s,"state":"GameOver","scenesLoaded":["InGame"]}' "$errors" > "$report"

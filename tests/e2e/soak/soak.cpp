@@ -1,15 +1,20 @@
-// The soak: many headless stage runs with random swipes and presses from a seeded source. Each run
-// is its own runner process; a run fails on a crash, a hang, an error line the game is not known
-// to write, a save file that does not parse or a currency below zero. One line per failing run
-// names its stage, seed and reason, with the command that replays it.
+// The soak: many headless runs with random swipes, drags, presses, taps on the buttons on screen,
+// focus keys, back presses and time away from a seeded source. Each run is its own runner process; a run
+// fails on a crash, a hang, an error line the game is not known to write, a save file that does not
+// parse or a currency below zero. One line per failing run names its stage, seed and reason, with
+// the command that replays it.
 //
 //   soak --purrade PATH --stages DataStage.json --expected expected_errors.txt --work DIR
-//        [--first K] [--runs N] [--seed BASE] [--timeout SECONDS] [--scene InGame|Lobby]
+//        [--first K] [--runs N] [--seed BASE] [--timeout SECONDS] [--scene NAME] [--save FILE]
+//        [--expect-scenes A,B,...]
 //
-// Run i (from K to K + N - 1) plays stage i mod the stage count with seed BASE + i, which seeds both
-// the game and the run's own choices: its length (20 s to 2 min of frames), its gestures, the
-// language, and the bot steering too in a quarter of the runs. The runs of one call share one data
-// folder, wiped first, so saves also accumulate from run to run.
+// Run i (from K to K + N - 1) starts in the scene (InGame by default: stage i mod the stage count)
+// with seed BASE + i, which seeds both the game and the run's own choices: its length (20 s to
+// 2 min of frames), its gestures, the language, and the bot steering too in a quarter of the runs.
+// The runs of one call share one data folder, wiped first (and given the save, if one is named),
+// so saves also accumulate from run to run; the buttons the runs press change scenes as a player
+// would. With --expect-scenes the call also fails if no run loaded one of the named scenes, so a
+// soak meant to reach a scene cannot quietly stop reaching it.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -44,7 +49,9 @@ constexpr int kScreenW = 1080, kScreenH = 1920;
 
 struct Options {
     std::string purrade, stages, expected, work;
-    std::string scene = "InGame";  // "Lobby": the house instead of a stage
+    std::string scene = "InGame";  // the start scene; only InGame takes a stage
+    std::string save;              // a save the data folder starts with
+    std::vector<std::string> expectScenes;
     int first = 0, runs = 50;
     long long seed = 1;
     double timeout = 60;
@@ -124,15 +131,18 @@ json Point(int x, int y) {
 }
 
 // The input of one run: a sequence of gestures that never overlap, so every press is released
-// before the next one starts. Swipes steer the train; presses anywhere land on whatever window is
-// open at the time (ready screen, pause, tutorial, result buttons).
-json MakeScript(std::mt19937& rng, int frames) {
+// before the next one starts. Swipes steer the train and scroll the house; presses anywhere land on
+// whatever is there, and taps on the buttons the screen offers at the time (by their index in
+// reading order) and focus keys make sure the open windows are worked, not only missed.
+// Out of a stage there is no train to steer, so more of the gestures press buttons.
+json MakeScript(std::mt19937& rng, int frames, bool steering) {
+    const int swipes = steering ? 35 : 15, buttons = steering ? 55 : 60;
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     json events = json::array();
     int frame = uniform(1, 40);
     while (frame < frames) {
         const int kind = uniform(0, 99);
-        if (kind < 50) {
+        if (kind < swipes) {
             // A swipe, mostly along one axis as a player steers, sometimes at any angle.
             const int fx = uniform(100, kScreenW - 100), fy = uniform(200, kScreenH - 200);
             const int len = uniform(60, 600);
@@ -151,6 +161,19 @@ json MakeScript(std::mt19937& rng, int frames) {
             events.push_back({{"frame", frame},
                               {"swipe", {{"from", Point(fx, fy)}, {"to", Point(tx, ty)}, {"frames", k}}}});
             frame += k + 2;
+        } else if (kind < buttons) {
+            // A tap on one of the buttons a tap would reach now, whichever window is open.
+            events.push_back({{"frame", frame}, {"tapButton", uniform(0, 999)}});
+            frame += 2;
+        } else if (kind < buttons + 5) {
+            // Focus keys: move the focus a few steps, then press the focused button.
+            static const char* const kKeys[] = {"next", "previous", "up", "down", "left", "right"};
+            for (int n = uniform(1, 5); n > 0; --n) {
+                events.push_back({{"frame", frame}, {"key", kKeys[uniform(0, 5)]}});
+                frame += 2;
+            }
+            events.push_back({{"frame", frame}, {"key", "submit"}});
+            frame += 2;
         } else if (kind < 80) {
             // A tap anywhere on the screen, held for a few frames.
             const int x = uniform(0, kScreenW - 1), y = uniform(0, kScreenH - 1);
@@ -179,9 +202,15 @@ json MakeScript(std::mt19937& rng, int frames) {
                 events.push_back({{"frame", frame + 1}, {"release", Point(x, y)}});
                 frame += 2;
             }
-        } else {
+        } else if (kind < 99) {
             events.push_back({{"frame", frame}, {"back", true}});
             frame += 2;
+        } else {
+            // The phone put away for a while, a window perhaps open: refills, daily resets and
+            // new shop lists come due under it.
+            static const int kAway[] = {30, 3600, 6 * 3600, 26 * 3600, 3 * 24 * 3600};
+            events.push_back({{"frame", frame}, {"background", kAway[uniform(0, 4)]}});
+            frame += 1;
         }
         // Gaps are mostly short, now and then long enough for a window to open or a stage to end.
         frame += uniform(0, 9) == 0 ? uniform(60, 600) : uniform(0, 60);
@@ -298,7 +327,13 @@ bool ParseArgs(int argc, char** argv, Options& o) {
                 o.purrade = value;
             else if (flag == "--scene")
                 o.scene = value;
-            else if (flag == "--stages")
+            else if (flag == "--save")
+                o.save = value;
+            else if (flag == "--expect-scenes") {
+                std::istringstream names(value);
+                for (std::string n; std::getline(names, n, ',');)
+                    if (!n.empty()) o.expectScenes.push_back(n);
+            } else if (flag == "--stages")
                 o.stages = value;
             else if (flag == "--expected")
                 o.expected = value;
@@ -330,7 +365,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: soak --purrade PATH --stages DataStage.json --expected FILE --work DIR [--first K] "
-            "[--runs N] [--seed BASE] [--timeout SECONDS] [--scene InGame|Lobby]\n");
+            "[--runs N] [--seed BASE] [--timeout SECONDS] [--scene NAME] [--save FILE] "
+            "[--expect-scenes A,B,...]\n");
         return 2;
     }
     auto stages = LoadStages(opt.stages);
@@ -353,11 +389,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: cannot make %s\n", data.c_str());
         return 2;
     }
+    if (!opt.save.empty()) {
+        const fs::path saves = data / "Resources" / "GameData";
+        fs::create_directories(saves, ec);
+        fs::copy_file(opt.save, saves / "UserData.json", ec);
+        if (ec) {
+            std::fprintf(stderr, "soak: cannot copy the save %s\n", opt.save.c_str());
+            return 2;
+        }
+    }
 
     int failed = 0;
     double slowest = 0, total = 0;
     std::map<std::string, int> outcomes;      // "stage state" -> runs
     std::map<std::string, int> expectedSeen;  // pattern -> lines
+    std::map<std::string, int> scenesLoaded;  // scene -> runs that loaded it
     for (int i = opt.first; i < opt.first + opt.runs; ++i) {
         const int stage = (*stages)[i % stages->size()];
         const long long seed = opt.seed + i;
@@ -370,17 +416,17 @@ int main(int argc, char** argv) {
         fs::create_directories(dir, ec);
         const fs::path script = dir / "script.json", report = dir / "report.json";
         const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt", before = dir / "data-before";
-        WriteFile(script, MakeScript(rng, frames).dump(1) + "\n");
+        const bool stageRun = opt.scene == "InGame";
+        WriteFile(script, MakeScript(rng, frames, stageRun).dump(1) + "\n");
         // The shared folder as this run found it, so a failing run can be replayed exactly.
         fs::copy(data, before, fs::copy_options::recursive, ec);
 
-        const bool lobby = opt.scene == "Lobby";
         std::vector<std::string> args = {opt.purrade, "--headless", "--scene", opt.scene};
-        if (!lobby) args.insert(args.end(), {"--stage", std::to_string(stage)});
+        if (stageRun) args.insert(args.end(), {"--stage", std::to_string(stage)});
         args.insert(args.end(), {"--script", script.string(), "--seed", std::to_string(seed), "--frames",
                                  std::to_string(frames), "--data-dir", data.string(), "--report",
                                  report.string(), "--lang", lang});
-        if (autoplay && !lobby) args.push_back("--autoplay");
+        if (autoplay && stageRun) args.push_back("--autoplay");
 
         const Outcome run = Spawn(args, out, err, opt.timeout);
         total += run.seconds;
@@ -436,17 +482,24 @@ int main(int argc, char** argv) {
                     reasons.push_back("report counts " + std::to_string(r["errors"].get<long long>()) +
                                       " error(s), stderr has " + std::to_string(errLines.size()) +
                                       " line(s)");
-                if (!lobby && r.contains("stage") && r["stage"] != stage)
+                if (stageRun && r.contains("stage") && r["stage"] != stage)
                     reasons.push_back("report names stage " + r["stage"].dump());
                 if (r.contains("state") && r["state"].is_string())
                     state = r["state"].get<std::string>();
                 else if (r.contains("scene") && r["scene"].is_string())
                     state = "scene " + r["scene"].get<std::string>();
+                if (r.contains("scenesLoaded") && r["scenesLoaded"].is_array()) {
+                    std::vector<std::string> once;
+                    for (const json& n : r["scenesLoaded"])
+                        if (n.is_string() && std::find(once.begin(), once.end(), n) == once.end())
+                            once.push_back(n.get<std::string>());
+                    for (const std::string& n : once) ++scenesLoaded[n];
+                }
             }
         }
         if (const std::string save = CheckSave(data); !save.empty()) reasons.push_back(save);
 
-        ++outcomes[std::to_string(stage) + " " + state];
+        ++outcomes[stageRun ? std::to_string(stage) + " " + state : state];
         if (reasons.empty()) {
             fs::remove_all(before, ec);
             continue;
@@ -471,7 +524,16 @@ int main(int argc, char** argv) {
                 opt.first, opt.first + opt.runs - 1, opt.runs - failed, failed, total, slowest);
     std::string line;
     for (const auto& [k, n] : outcomes) line += "  [" + k + "] " + std::to_string(n);
-    std::printf("soak: stage outcomes:%s\n", line.c_str());
+    std::printf("soak: outcomes:%s\n", line.c_str());
     for (const auto& [p, n] : expectedSeen) std::printf("soak: expected error line x%d: %s\n", n, p.c_str());
-    return failed == 0 ? 0 : 1;
+    line.clear();
+    for (const auto& [k, n] : scenesLoaded) line += "  [" + k + "] " + std::to_string(n);
+    std::printf("soak: runs loading each scene:%s\n", line.c_str());
+    bool unreached = false;
+    for (const std::string& name : opt.expectScenes)
+        if (!scenesLoaded.count(name)) {
+            std::printf("soak FAIL: no run loaded the scene %s\n", name.c_str());
+            unreached = true;
+        }
+    return failed == 0 && !unreached ? 0 : 1;
 }

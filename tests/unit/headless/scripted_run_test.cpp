@@ -131,6 +131,8 @@ TEST_F(ScriptedRun, BadScriptsNameFileLineAndColumn) {
         {"[3]", "1:2: an event must be an object"},
         {"[{\"frame\": 1, \"key\": \"jump\"}]", "1:2: key needs a key"},
         {"[{\"frame\": 1, \"keyDown\": 3}]", "1:2: keyDown needs a key"},
+        {"[{\"frame\": 1, \"tapButton\": -1}]", "1:2: tapButton needs a whole number"},
+        {"[{\"frame\": 1, \"tapButton\": \"Ok\"}]", "1:2: tapButton needs a whole number"},
         {"[{\"seed\": -1}]", "1:2: seed stands alone"},
         {"[{\"seed\": 4294967296}]", "1:2: seed stands alone"},
         {"[{\"seed\": 7, \"frame\": 1}]", "1:2: seed stands alone"},
@@ -232,12 +234,42 @@ TEST_F(ScriptedRun, EventsShowAsInputEdgesOnTheirFrames) {
     EXPECT_NE(capture.errors()[0].find("resolver"), std::string::npos);
 }
 
+// tapButton presses whatever the resolver offers at the time, and nothing when nothing is offered.
+TEST_F(ScriptedRun, TapButtonPressesWhereTheResolverSays) {
+    std::vector<int> asked;
+    ScriptedInput::SetButtonResolver([&asked](int index) -> std::optional<Vector2> {
+        asked.push_back(index);
+        if (index == 0) return std::nullopt;
+        return Vector2{10.0f * index, 5};
+    });
+    auto script = ScriptedInput::Parse(
+        R"([{"frame": 2, "tapButton": 7}, {"frame": 5, "tapButton": 0}, {"frame": 8, "tapButton": 3}])",
+        "s.json");
+    ASSERT_TRUE(script);
+    std::vector<std::string> seen;
+    StartScene("Probe", [&] {
+        std::string e = Edges();
+        if (!e.empty()) seen.push_back(e);
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Probe"));
+    HeadlessRunner runner;
+    runner.SetScript(std::move(*script));
+    Log::Capture capture;
+    runner.Run(10);
+    ScriptedInput::SetButtonResolver(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2 DH 70,5", "3 U 70,5", "8 DH 30,5", "9 U 30,5"}));
+    EXPECT_EQ(asked, (std::vector<int>{7, 0, 3}));  // asked when due, once a tap
+    EXPECT_TRUE(capture.errors().empty());
+}
+
 TEST_F(ScriptedRun, MainRunsTheStartSceneAndWritesTheReport) {
     int frames = 0;
     StartScene("Start", [&] {
         if (++frames == 1) Prefs::SetInt("Device", 2);
+        if (frames == 2) SceneManager::LoadScene("Next", LoadSceneMode::Additive);
         if (frames == 4) Platform::Quit();
     });
+    SceneManager::RegisterScene("Next", [](Scene&) { return true; });
     RunReport::Set("score", 12);
     RunReport::AddCollector([&] { RunReport::Set("updates", frames); });
 
@@ -252,6 +284,7 @@ TEST_F(ScriptedRun, MainRunsTheStartSceneAndWritesTheReport) {
     EXPECT_EQ(report["errors"], 0);
     EXPECT_EQ(report["score"], 12);
     EXPECT_EQ(report["updates"], 4);
+    EXPECT_EQ(report["scenesLoaded"], nlohmann::json::array({"Start", "Next"}));
     EXPECT_TRUE(fs::exists(Prefs::filePath()));  // settings are saved at exit
 }
 

@@ -106,5 +106,28 @@ TEST_F(Focus, ClaimedDirectionKeysLeaveFocusAlone) {
     EXPECT_EQ(clicks, std::vector<std::string>{"B"});
 }
 
+// Scripted taps on "the K-th button" land where a tap clicks it, counted modulo what is reachable.
+TEST_F(Focus, FocusablePointsAreWhereATapClicks) {
+    window->SetActive(true);
+    Frame();
+    for (int k : {0, 3, 5, -1}) {
+        SCOPED_TRACE(k);
+        const auto at = EventSystem::FocusablePoint(k);
+        if (k < 0) {
+            EXPECT_FALSE(at);
+            continue;
+        }
+        ASSERT_TRUE(at);
+        clicks.clear();
+        Tap(*at);
+        const char* expected[] = {"A", "B", "C", "D"};
+        EXPECT_EQ(clicks, std::vector<std::string>{expected[k % 4]});
+    }
+    window->SetActive(false);
+    lone->SetActive(false);
+    Frame();
+    EXPECT_FALSE(EventSystem::FocusablePoint(0));
+}
+
 }  // namespace
 }  // namespace uitest

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -35,6 +36,7 @@ struct State {
     PointerEventData data;
     Vector2 last{};
     Ref<GameObject> focus;
+    Ref<GameObject> defaultFocus;
     bool directionsClaimed = false;
 };
 
@@ -54,6 +56,7 @@ State& S() {
         s.data = {};
         s.last = {};
         s.focus.Reset();
+        s.defaultFocus.Reset();
         s.directionsClaimed = false;
     });
     // Right after Input (order -1000) has turned the raw pointer into this frame's edges.
@@ -144,6 +147,21 @@ bool ScreenCentre(GameObject* obj, Vector2& out) {
     return rt && rt->LocalToScreenPoint(rt->rect().center(), out);
 }
 
+// Reading order: top to bottom, then left to right; rows a few pixels apart still read as one row.
+void SortReading(std::vector<GameObject*>& list) {
+    std::vector<std::pair<Vector2, GameObject*>> at;
+    for (GameObject* g : list) {
+        Vector2 c;
+        ScreenCentre(g, c);
+        at.push_back({c, g});
+    }
+    std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.first.y - b.first.y) > 8) return a.first.y > b.first.y;
+        return a.first.x < b.first.x;
+    });
+    for (size_t i = 0; i < at.size(); ++i) list[i] = at[i].second;
+}
+
 // Whether a tap at the object's middle would click it: on screen, interactable, not covered.
 bool Reachable(GameObject* obj) {
     if (!obj || !obj->alive() || !obj->activeInHierarchy()) return false;
@@ -158,14 +176,145 @@ bool Reachable(GameObject* obj) {
     return FindHandler(EventSystem::Raycast(c), UIBehaviour::kPointerClick) == obj;
 }
 
+// The scroll view whose content holds obj, or null: a view's own buttons (its close button)
+// do not scroll with it.
+ScrollRect* ListOf(GameObject* obj) {
+    for (GameObject* g = obj->parent(); g; g = g->parent())
+        if (auto* sr = g->GetComponent<ScrollRect>())
+            for (GameObject* c = obj->parent(); c && c != g; c = c->parent())
+                if (sr->content() && c == sr->content()->gameObject()) return sr;
+    return nullptr;
+}
+
+// Whether a tap at the middle of the scroll view's viewport lands in the view, not on a window over it.
+bool ViewReachable(ScrollRect* sr) {
+    RectTransform* view = sr->viewport();
+    Vector2 c;
+    if (!view || !view->LocalToScreenPoint(view->rect().center(), c)) return false;
+    for (GameObject* g = EventSystem::Raycast(c); g; g = g->parent())
+        if (g == sr->gameObject()) return true;
+    return false;
+}
+
+// Buttons that a reachable list has scrolled out of sight: focus may move to them, scrolling
+// them into view, or a keyboard player could never reach the rest of a long list.
+std::vector<GameObject*> ScrolledAway() {
+    // The lists come from what is drawn; their entries from the lists themselves, since an entry
+    // far out of view may not be drawn at all.
+    std::vector<ScrollRect*> lists;
+    for (Canvas* canvas : Canvas::RootCanvases())
+        for (const auto& ref : canvas->drawList()) {
+            Graphic* g = ref.get();
+            if (!g || !g->IsRaycastable()) continue;
+            for (GameObject* o = g->gameObject(); o; o = o->parent())
+                if (auto* sr = o->GetComponent<ScrollRect>();
+                    sr && sr->isActiveAndEnabled() && sr->content() &&
+                    std::find(lists.begin(), lists.end(), sr) == lists.end())
+                    lists.push_back(sr);
+        }
+    std::vector<GameObject*> out;
+    for (ScrollRect* sr : lists) {
+        if (!ViewReachable(sr)) continue;
+        for (Selectable* sel : sr->content()->gameObject()->GetComponentsInChildren<Selectable>(false)) {
+            GameObject* h = sel->gameObject();
+            if (!sel->isActiveAndEnabled() || !sel->IsInteractable() || ListOf(h) != sr) continue;
+            if (std::find(out.begin(), out.end(), h) != out.end() || Reachable(h)) continue;
+            out.push_back(h);
+        }
+    }
+    return out;
+}
+
+// Moves the list holding obj just far enough to show the whole of it.
+void ScrollIntoView(GameObject* obj) {
+    ScrollRect* sr = ListOf(obj);
+    auto* rt = dynamic_cast<RectTransform*>(obj->transform());
+    RectTransform* view = sr ? sr->viewport() : nullptr;
+    if (!rt || !view || !sr->content()) return;
+    Vector2 a, b;
+    if (!rt->LocalToScreenPoint(rt->rect().min(), a) || !rt->LocalToScreenPoint(rt->rect().max(), b)) return;
+    Vector2 la, lb;
+    if (!view->ScreenPointToLocal(a, la) || !view->ScreenPointToLocal(b, lb)) return;
+    const Vector2 lo{std::min(la.x, lb.x), std::min(la.y, lb.y)},
+        hi{std::max(la.x, lb.x), std::max(la.y, lb.y)};
+    const Rect v = view->rect();
+    auto shift = [](float l, float h, float vmin, float vmax) {
+        if (h - l > vmax - vmin) return (vmin + vmax) / 2 - (l + h) / 2;
+        if (l < vmin) return vmin - l;
+        if (h > vmax) return vmax - h;
+        return 0.0f;
+    };
+    Vector2 d{sr->horizontal() ? shift(lo.x, hi.x, v.xMin(), v.xMax()) : 0,
+              sr->vertical() ? shift(lo.y, hi.y, v.yMin(), v.yMax()) : 0};
+    if (d == Vector2{}) return;
+    sr->StopMovement();
+    sr->content()->SetAnchoredPosition(sr->content()->anchoredPosition() + d);
+    CanvasUpdate::RunIfDirty();
+}
+
+// Whether obj can take focus, scrolling its list to show it if need be; a list that scrolled
+// in vain goes back, so that trying an entry a cover hides moves nothing.
+bool TryReach(GameObject* obj) {
+    if (Reachable(obj)) return true;
+    ScrollRect* sr = ListOf(obj);
+    if (!sr || !sr->content()) return false;
+    const Vector2 before = sr->content()->anchoredPosition();
+    ScrollIntoView(obj);
+    if (Reachable(obj)) return true;
+    sr->content()->SetAnchoredPosition(before);
+    CanvasUpdate::RunIfDirty();
+    return false;
+}
+
+// Reachable objects and those a list can scroll to, in reading order. A list's entries stay
+// together where the list stands, in their own order, however far it has scrolled: else the
+// order would change under a player who steps through it.
+std::vector<GameObject*> Candidates() {
+    std::vector<GameObject*> all = EventSystem::Focusable();
+    std::vector<GameObject*> hidden = ScrolledAway();
+    while (!hidden.empty()) {
+        ScrollRect* sr = ListOf(hidden.front());
+        std::vector<GameObject*> members;
+        size_t at = all.size();
+        for (size_t i = 0; i < all.size();) {
+            if (ListOf(all[i]) == sr) {
+                at = std::min(at, i);
+                members.push_back(all[i]);
+                all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+        for (size_t i = 0; i < hidden.size();) {
+            if (ListOf(hidden[i]) == sr) {
+                members.push_back(hidden[i]);
+                hidden.erase(hidden.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+        SortReading(members);
+        if (at == all.size()) {
+            // Nothing of it in sight: it stands where its view does.
+            all.push_back(sr->gameObject());
+            SortReading(all);
+            auto pos = std::find(all.begin(), all.end(), sr->gameObject());
+            at = static_cast<size_t>(pos - all.begin());
+            all.erase(pos);
+        }
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(at), members.begin(), members.end());
+    }
+    return all;
+}
+
 // The nearest focusable object from `from` in direction d, favouring ones straight ahead.
-GameObject* Neighbour(GameObject* from, Vector2 d) {
+GameObject* Neighbour(GameObject* from, Vector2 d, const std::vector<GameObject*>& skip) {
     Vector2 c;
     if (!ScreenCentre(from, c)) return nullptr;
     GameObject* best = nullptr;
     float bestScore = 0;
-    for (GameObject* g : EventSystem::Focusable()) {
-        if (g == from) continue;
+    for (GameObject* g : Candidates()) {
+        if (g == from || std::find(skip.begin(), skip.end(), g) != skip.end()) continue;
         Vector2 p;
         if (!ScreenCentre(g, p)) continue;
         const Vector2 v = p - c;
@@ -210,6 +359,11 @@ void Navigate(State& s) {
     }
     if (dir == Vector2{} && !next && !previous && !submit) return;
     if (!focus) {
+        if (GameObject* main = s.defaultFocus.get(); main && Reachable(main)) {
+            s.focus = main;
+            if (submit) Click(main);
+            return;
+        }
         std::vector<GameObject*> all = EventSystem::Focusable();
         if (!all.empty()) s.focus = all.front();
         return;
@@ -219,14 +373,28 @@ void Navigate(State& s) {
         return;
     }
     if (next || previous) {
-        std::vector<GameObject*> all = EventSystem::Focusable();
+        std::vector<GameObject*> all = Candidates();
         auto at = std::find(all.begin(), all.end(), focus);
         if (at == all.end() || all.empty()) return;
         const size_t i = static_cast<size_t>(at - all.begin());
-        s.focus = all[next ? (i + 1) % all.size() : (i + all.size() - 1) % all.size()];
+        // One a list scrolls to may prove covered once in view (a locked entry): go on past it.
+        for (size_t step = 1; step < all.size(); ++step) {
+            GameObject* g = all[next ? (i + step) % all.size() : (i + all.size() - step) % all.size()];
+            if (TryReach(g)) {
+                s.focus = g;
+                return;
+            }
+        }
         return;
     }
-    if (GameObject* n = Neighbour(focus, dir)) s.focus = n;
+    std::vector<GameObject*> tried;
+    while (GameObject* n = Neighbour(focus, dir, tried)) {
+        if (TryReach(n)) {
+            s.focus = n;
+            return;
+        }
+        tried.push_back(n);
+    }
 }
 
 }  // namespace
@@ -238,6 +406,21 @@ GameObject* EventSystem::focusedObject() {
 
 void EventSystem::SetFocus(GameObject* obj) {
     S().focus = obj;
+}
+
+void EventSystem::SetDefaultFocus(GameObject* obj) {
+    S().defaultFocus = obj;
+}
+
+GameObject* EventSystem::defaultFocus() {
+    return S().defaultFocus.get();
+}
+
+bool EventSystem::Press(GameObject* obj) {
+    CanvasUpdate::RunIfDirty();
+    if (!Reachable(obj)) return false;
+    Click(obj);
+    return true;
 }
 
 void EventSystem::ClaimDirectionKeys() {
@@ -253,18 +436,7 @@ std::vector<GameObject*> EventSystem::Focusable() {
             GameObject* h = FindHandler(g->gameObject(), UIBehaviour::kPointerClick);
             if (h && std::find(out.begin(), out.end(), h) == out.end() && Reachable(h)) out.push_back(h);
         }
-    // Reading order; rows a few pixels apart still read as one row.
-    std::vector<std::pair<Vector2, GameObject*>> at;
-    for (GameObject* g : out) {
-        Vector2 c;
-        ScreenCentre(g, c);
-        at.push_back({c, g});
-    }
-    std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
-        if (std::abs(a.first.y - b.first.y) > 8) return a.first.y > b.first.y;
-        return a.first.x < b.first.x;
-    });
-    for (size_t i = 0; i < at.size(); ++i) out[i] = at[i].second;
+    SortReading(out);
     return out;
 }
 

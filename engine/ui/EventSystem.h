@@ -60,6 +60,12 @@ public:
     // The game steers with the direction keys (a stage in play): focus leaves them alone in the
     // next frame. Called every frame the game wants them.
     static void ClaimDirectionKeys();
+    // A window's main button: with nothing focused, the first key focuses it rather than the
+    // top-left button, and Submit presses it at once. Ignored while a tap would not reach it.
+    static void SetDefaultFocus(GameObject* obj);
+    static GameObject* defaultFocus();
+    // Clicks obj as Submit does, if a tap at its middle would click it; false otherwise.
+    static bool Press(GameObject* obj);
 
     // The frame hook; runs once per frame in the input phase.
     static void Process();

@@ -37,6 +37,14 @@ void LobbyManager::Describe(engine::TypeBuilder<LobbyManager>& t) {
 
 LobbyUI::~LobbyUI() = default;
 
+namespace {
+// The desktop's Escape is its back key: without it a desktop player has no way back.
+bool HasBackKey() {
+    const engine::PlatformKind platform = engine::Platform::platform();
+    return platform == engine::PlatformKind::Android || platform == engine::PlatformKind::Desktop;
+}
+}  // namespace
+
 void LobbyManager::Start() {
     LobbyLaunch::RegisterReport();
     // Without the tables there is no lobby to build; the repository has said which file failed.
@@ -129,22 +137,27 @@ void LobbyManager::InitStep() {
 void LobbyManager::Update() {
     if (halted_) return;
     switch (curState) {
-        case State::UImode:
+        case State::UImode: {
             if (mapDrag) mapDrag->DoUpdate();
+            LobbyUI* ui = lobbyUIManager();
+            if (ui && HasBackKey() && engine::Input::backKeyUp()) {
+                if (ui->isPop())
+                    ui->ClosePopUp();
+                else
+                    ui->CloseTopWindow();
+            }
             break;
+        }
         case State::LobbyMode: {
             if (mapDrag) mapDrag->DoUpdate();
-            // The desktop's Escape is its back key: without it a desktop player has no way back.
-            const engine::PlatformKind platform = engine::Platform::platform();
-            const bool hasBackKey =
-                platform == engine::PlatformKind::Android || platform == engine::PlatformKind::Desktop;
-            if (hasBackKey && engine::Input::backKeyUp()) {
-                LobbyUI* ui = lobbyUIManager();
-                if (ui && ui->isPop())
+            LobbyUI* ui = lobbyUIManager();
+            if (ui && HasBackKey() && engine::Input::backKeyUp()) {
+                if (ui->isPop())
                     ui->ClosePopUp();
-                else if (ui)
+                else if (!ui->CloseTopWindow())
                     ui->OpenPopUpAndroidQuit();
             }
+            if (ui && !ui->isPop() && engine::Input::keyDown(engine::Input::Key::Start)) ui->PressStart();
             break;
         }
         case State::Notice:

@@ -19,6 +19,11 @@ public:
     virtual bool isPop() const = 0;
     virtual void ClosePopUp() = 0;
     virtual void OpenPopUpAndroidQuit() = 0;
+    // The back key over an open window closes it as its close button would; false with none open.
+    virtual bool CloseTopWindow() { return false; }
+    // The start key (Space) does what the stage button would, or starts the open stage window's
+    // story stage.
+    virtual void PressStart() {}
     virtual void PopLackWindow(CostType costType) = 0;
     virtual void PopCatJellyFull() = 0;
     // No value: the cat jelly is full.

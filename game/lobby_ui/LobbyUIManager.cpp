@@ -7,6 +7,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
 #include "game/foundation/FadeCar.h"
@@ -37,6 +39,7 @@
 #include "game/profile/ProfileEdit.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage_ui/BtnAudioSwitch.h"
+#include "game/stage_ui/BtnColorBlind.h"
 #include "game/stage_ui/WinOption.h"
 
 REGISTER_COMPONENT(LobbyUIManager, "LobbyUIManager")
@@ -99,6 +102,8 @@ void LobbyUIManager::InitStep() {
     if (winOption) {
         winOption->Init();
         for (BtnAudioSwitch* sw : winOption->gameObject()->GetComponentsInChildren<BtnAudioSwitch>(true))
+            sw->Init();
+        for (BtnColorBlind* sw : winOption->gameObject()->GetComponentsInChildren<BtnColorBlind>(true))
             sw->Init();
     }
     winCat = FindInScene<WinCat>(*gameObject());
@@ -388,6 +393,27 @@ void LobbyUIManager::ClosePopUp() {
 void LobbyUIManager::OpenPopUpAndroidQuit() {
     if (popUpManager)
         popUpManager->OpenPopCheckFunc(CfmFuncType::AndroidQuit, [] { engine::Platform::Quit(); });
+}
+
+bool LobbyUIManager::CloseTopWindow() {
+    // Every window closes by a "BtnClose"; the one a tap can reach belongs to the top window.
+    for (engine::GameObject* g : engine::EventSystem::Focusable())
+        if (g->name() == "BtnClose") return engine::EventSystem::Press(g);
+    // The furniture mode has no window of its own to close: back leaves it, as its off button does.
+    if (LobbyManager* lobby = LobbyManager::Of(*gameObject());
+        lobby && lobby->curState == LobbyManager::State::UImode) {
+        BackToDefalutState();
+        return true;
+    }
+    return false;
+}
+
+void LobbyUIManager::PressStart() {
+    if (winStage && winStage->isOpen()) {
+        if (winStage->btnStageStart) engine::EventSystem::Press(winStage->btnStageStart->gameObject());
+        return;
+    }
+    if (btnStage && btnStage->button) engine::EventSystem::Press(btnStage->button->gameObject());
 }
 
 void LobbyUIManager::PopLackWindow(CostType costType) {

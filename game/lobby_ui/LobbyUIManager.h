@@ -88,6 +88,8 @@ public:
     bool isPop() const override;
     void ClosePopUp() override;
     void OpenPopUpAndroidQuit() override;
+    bool CloseTopWindow() override;
+    void PressStart() override;
     void PopLackWindow(CostType costType) override;
     void PopCatJellyFull() override;
     void ShowCatJellyTime(std::optional<float> time) override;

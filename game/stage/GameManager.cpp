@@ -180,7 +180,9 @@ void GameManager::Update() {
             break;
         case State::GameOver:
         case State::GameClear:
-            if (engine::Platform::platform() == engine::PlatformKind::Android &&
+            // The desktop's Escape is its back key, as in the lobby.
+            if ((engine::Platform::platform() == engine::PlatformKind::Android ||
+                 engine::Platform::platform() == engine::PlatformKind::Desktop) &&
                 engine::Input::backKeyHeld() && UserInfoManager::Instance()->userInfo().gameLevel != 0) {
                 curState = State::Intermission;
                 ChangeSceneLobby();

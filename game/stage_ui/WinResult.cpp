@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
@@ -52,6 +55,26 @@ void WinResult::Init() {
     if (winResultFail) winResultFail->Init();
     CloseWinFail();
     CloseWinSuccess();
+}
+
+engine::GameObject* WinResult::MainButton() const {
+    auto shown = [](const engine::Ref<engine::Button>& b) {
+        return b && b->gameObject()->activeInHierarchy() ? b->gameObject() : nullptr;
+    };
+    if (winResultFail && winResultFail->gameObject()->activeInHierarchy())
+        return shown(winResultFail->btnRestart);
+    if (winResultSuccess && winResultSuccess->gameObject()->activeInHierarchy()) {
+        if (engine::GameObject* g = shown(winResultSuccess->btnGame)) return g;
+        if (engine::GameObject* g = shown(winResultSuccess->btnCut)) return g;
+        return shown(winResultSuccess->btnLobby);
+    }
+    return nullptr;
+}
+
+void WinResult::Update() {
+    engine::GameObject* main = MainButton();
+    if (engine::EventSystem::defaultFocus() != main) engine::EventSystem::SetDefaultFocus(main);
+    if (main && engine::Input::keyDown(engine::Input::Key::Start)) engine::EventSystem::Press(main);
 }
 
 void WinResult::SetLabels() {

@@ -45,7 +45,13 @@ public:
 
     static void Describe(engine::TypeBuilder<WinResult>& t);
 
+protected:
+    // Space presses the open window's main button; Enter does too while nothing else has focus.
+    void Update() override;
+
 private:
+    // Next or retry, whichever the open window offers; null with no window open.
+    engine::GameObject* MainButton() const;
     void SetLabels();
     void Show();
     void ShowRecords();

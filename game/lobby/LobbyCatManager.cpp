@@ -293,8 +293,9 @@ bool LobbyCatManager::Tap(engine::GameObject& obj) {
             cat->favoriteFntType() > 8)
             return true;
         lobby->PopCatWindow(cat->ID(), cat->favoriteFntType(), cat->favoriteFntValue());
-    } else {
+    } else if (FindByID(cat->ID())) {
         lobby->PopHavingCatWindow(cat->ID());
     }
+    // A visiting cat is not the player's yet: it cannot lead a train.
     return true;
 }

@@ -494,4 +494,10 @@ TEST_F(FurnitureTest, AVisitingCatTakesASeatOnTheKindOfFurnitureItLikes) {
             return std::abs(p.x - seat.x) < 1e-4f && std::abs(p.y - seat.y) < 1e-4f;
         });
     EXPECT_TRUE(onSeat) << "on one of the grade's seats, not at " << seat.x << "," << seat.y;
+
+    // Tapped, a visitor asks nothing: it is not the player's cat, so it cannot lead.
+    EXPECT_TRUE(cats->Tap(*cats->furnitureCatLst[0]->gameObject()));
+    Step(5);
+    EXPECT_EQ(engine::Log::errorCount(), errors);
+    EXPECT_FALSE(UI()->isPop());
 }

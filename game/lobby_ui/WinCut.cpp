@@ -22,7 +22,6 @@ void WinCut::Init() {
     MovingScrollView::Init();
     if (!btns.empty()) return;
     for (int id = 1; id <= kComicCount; ++id) AddBtn(id);
-    OpenWonCovers();
 }
 
 void WinCut::OpenWindow() {

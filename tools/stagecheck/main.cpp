@@ -38,7 +38,7 @@ using nlohmann::json;
 namespace {
 
 struct Options {
-    std::string purrade, resources, work = "stagecheck-work";
+    std::string purrade, resources, work;
     int seeds = 5, jobs = 4;
     bool staticOnly = false;
 };
@@ -698,7 +698,7 @@ int main(int argc, char** argv) {
 #ifdef PURRADE_RESOURCES_DIR
     if (o.resources.empty()) o.resources = PURRADE_RESOURCES_DIR;
 #endif
-    if (o.work == "stagecheck-work" && !ec) o.work = (self.parent_path() / "stagecheck-work").string();
+    if (o.work.empty()) o.work = ec ? "stagecheck-work" : (self.parent_path() / "stagecheck-work").string();
     if (o.resources.empty() || (o.purrade.empty() && !o.staticOnly)) return Usage();
 
     const Table stage = LoadTable(o, "DataStage"), floorT = LoadTable(o, "DataFloorMap"),

@@ -4,7 +4,7 @@
     python3 content/comics/make_comics.py
 
 - assets/Resources/4Cut/Cut<n>.prefab.json: comic n, one child per page, pages 1500 units apart;
-  each page is a framed scene of emoji sprites (Atlas/UI/Comics) with a caption from the text table.
+  each page is a framed scene of emoji sprites (Atlas/UI/ComicPages) with a caption from the text table.
 - assets/Resources/4Cut/Cover.prefab.json: the ribbon laid over a comic's first page.
 - assets/Resources/4Cut/Anim/Cut.controller.json: "cutCount" n bounces the "Pop" of page n + 1.
 - assets/Resources/UI/BtnCut.prefab.json and UI/Lobby/WinCut.prefab.json: the lobby's comic list.
@@ -18,7 +18,8 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 RES = ROOT / "assets" / "Resources"
-ATLAS = "Atlas/UI/Comics"
+ATLAS = "Atlas/UI/Comics"  # the list window: its card, covers and frame
+PAGES = "Atlas/UI/ComicPages"  # the strips, loaded only while one is read
 COMMON = "Atlas/UI/Icon/IconCommon"
 PAGE_TERM = 1500
 PAGE_Y = 80
@@ -116,17 +117,17 @@ def plain_text(name, text, pos, size, font_size, color=INK):
 
 
 def actor(name, sprite, x, y, s):
-    return image(name, f"{ATLAS}#{sprite}", (x, y), (s, s), aspect=True)
+    return image(name, f"{PAGES}#{sprite}", (x, y), (s, s), aspect=True)
 
 
 def page(n, k, layout):
     bg, actors, pop = layout
-    scene = image("Scene", f"{ATLAS}#{bg}", (0, 150), (860, 860),
+    scene = image("Scene", f"{PAGES}#{bg}", (0, 150), (860, 860),
                   children=[actor(f"{a[0]}{i}", *a) for i, a in enumerate(actors)] + [actor("Pop", *pop)])
     head = (label("Head", 1200 + 10 * n, (0, 640), (860, 90), 58) if k == 1
             else plain_text("Head", f"{k} / 4", (0, 640), (300, 80), 44, "#a07850"))
     caption = label("Caption", 1200 + 10 * n + k, (0, -470), (840, 260), 56)
-    return image(f"Page{k}", f"{ATLAS}#page", ((k - 1) * PAGE_TERM, PAGE_Y), (960, 1460),
+    return image(f"Page{k}", f"{PAGES}#page", ((k - 1) * PAGE_TERM, PAGE_Y), (960, 1460),
                  children=[head, scene, caption])
 
 

@@ -79,12 +79,15 @@ void CanvasDrawer::Draw(int, int height) {
 void CanvasDrawer::DrawImage(const Image& image) {
     const Color color = image.finalColor();
     if (color.a <= 0) return;
+    const Rect d = image.DrawRect();
+    if (d.width <= 0 || d.height <= 0) return;
+    if (!painter_.Visible(ToPixel({d.xMin(), d.yMax()}), ToPixel({d.xMax(), d.yMax()}),
+                          ToPixel({d.xMin(), d.yMin()})))
+        return;
     const Sprite* sprite = image.sprite();
     const TextureCache::Handle tex =
         sprite && sprite->texture() ? textures_.Get(*sprite->texture()) : TextureCache::Handle{};
     if (sprite && !tex) return;  // a sprite that cannot show draws nothing, not a white box
-    const Rect d = image.DrawRect();
-    if (d.width <= 0 || d.height <= 0) return;
     if (image.type() == Image::Type::Filled && image.fillMethod() == Image::FillMethod::Radial360)
         return DrawRadial(image, tex.texture, d);
 

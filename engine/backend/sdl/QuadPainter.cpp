@@ -30,12 +30,36 @@ SDL_Color QuadPainter::ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+bool QuadPainter::Visible(SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl) const {
+    const SDL_FPoint br{tr.x + bl.x - tl.x, tr.y + bl.y - tl.y};
+    const float x0 = std::min({tl.x, tr.x, bl.x, br.x}), x1 = std::max({tl.x, tr.x, bl.x, br.x});
+    const float y0 = std::min({tl.y, tr.y, bl.y, br.y}), y1 = std::max({tl.y, tr.y, bl.y, br.y});
+    if (x1 - x0 < 1e-4f || y1 - y0 < 1e-4f) return false;  // shrunk to nothing (a closed pop-up)
+    SDL_Rect view{0, 0, 0, 0};
+    if (SDL_GetRendererOutputSize(renderer_, &view.w, &view.h) != 0) return true;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&view, &clip, &view)) return false;
+    }
+    return x1 > static_cast<float>(view.x) && x0 < static_cast<float>(view.x + view.w) &&
+           y1 > static_cast<float>(view.y) && y0 < static_cast<float>(view.y + view.h);
+}
+
 void QuadPainter::Draw(const TextureCache::Handle& handle, const SDL_FRect& src, SDL_FPoint tl, SDL_FPoint tr,
                        SDL_FPoint bl, Color color) {
     SDL_Texture* texture = handle.texture;
-    const SDL_Color c = ToSdl(color);
+    SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     if (gCapture) gCapture->push_back({texture, src, tl, tr, bl, c, {}});
+    if (handle.solid) {
+        // A plain colour at any size: a fill, with no scaled copy (screen-sized, for a backdrop).
+        const SDL_Color p = handle.colour;
+        c = {static_cast<Uint8>(p.r * c.r / 255), static_cast<Uint8>(p.g * c.g / 255),
+             static_cast<Uint8>(p.b * c.b / 255), static_cast<Uint8>(p.a * c.a / 255)};
+        if (c.a == 0) return;
+        texture = nullptr;
+    }
     const float ux = tr.x - tl.x, uy = tr.y - tl.y;  // along the region's x
     const float vx = bl.x - tl.x, vy = bl.y - tl.y;  // down the region
     const float lu = std::sqrt(ux * ux + uy * uy), lv = std::sqrt(vx * vx + vy * vy);

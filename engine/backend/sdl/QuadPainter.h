@@ -26,6 +26,10 @@ public:
                  const std::vector<SDL_FPoint>& uv, Color color);
 
     static SDL_Color ToSdl(Color c);
+    // Whether any of the parallelogram falls inside the renderer's output and clip. Drawers ask
+    // before fetching a texture, so art that is only ever out of sight (a window slid away) is
+    // neither drawn nor kept decoded.
+    bool Visible(SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft) const;
 
     // What was asked of the painter, for a benchmark that replays the same draws with bare SDL
     // calls: a quad (texture region onto a parallelogram) or a fan (its vertices).

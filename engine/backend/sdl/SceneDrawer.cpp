@@ -77,8 +77,6 @@ void SceneDrawer::DrawSprite(const SpriteRenderer& r) {
     const Sprite* sprite = r.sprite();
     const Transform* t = r.transform();
     if (!sprite || !sprite->texture() || !t) return;
-    const TextureCache::Handle tex = textures_.Get(*sprite->texture());
-    if (!tex) return;
 
     // The object's local frame in world space.
     const Vector3 o = t->TransformPoint({0, 0, 0});
@@ -87,14 +85,20 @@ void SceneDrawer::DrawSprite(const SpriteRenderer& r) {
     const float fx = r.flipX() ? -1.0f : 1.0f, fy = r.flipY() ? -1.0f : 1.0f;
     auto pixel = [&](float x, float y) { return ToPixel(o + ax * (x * fx) + ay * (y * fy)); };
 
+    const bool nine = r.drawMode() != SpriteDrawMode::Simple && !sprite->border().empty();
+    Rect b = sprite->bounds();
+    if (nine || r.drawMode() == SpriteDrawMode::Sliced) {
+        Vector2 p = sprite->pivot(), size = r.size();
+        b = {-p.x * size.x, -p.y * size.y, size.x, size.y};
+    }
+    if (!painter_.Visible(pixel(b.xMin(), b.yMax()), pixel(b.xMax(), b.yMax()), pixel(b.xMin(), b.yMin())))
+        return;
+    const TextureCache::Handle tex = textures_.Get(*sprite->texture());
+    if (!tex) return;
+
     const Rect src = sprite->rect();
     const Color color = r.color();
-    if (r.drawMode() == SpriteDrawMode::Simple || sprite->border().empty()) {
-        Rect b = sprite->bounds();
-        if (r.drawMode() == SpriteDrawMode::Sliced) {
-            Vector2 p = sprite->pivot(), size = r.size();
-            b = {-p.x * size.x, -p.y * size.y, size.x, size.y};
-        }
+    if (!nine) {
         painter_.Draw(tex, {src.x, src.y, src.width, src.height}, pixel(b.xMin(), b.yMax()),
                       pixel(b.xMax(), b.yMax()), pixel(b.xMin(), b.yMin()), color);
         return;

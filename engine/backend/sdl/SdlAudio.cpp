@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 256;
+constexpr int kRate = 22050;
 
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -33,7 +34,9 @@ bool SdlAudio::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The game's clips are baked at this rate and layout; mixing at it keeps each clip as it is on
+    // disk instead of converted to several times its size (a minute of music is megabytes).
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 512) != 0) {
         Log::Info(std::string("No sound device: playing silently (") + Mix_GetError() + ")");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -58,6 +58,8 @@ namespace {
 
 using Key = Input::Key;
 
+constexpr size_t kTextureBudgetPixels = 10u << 20;  // 40 MB of decoded files
+
 std::optional<Key> KeyOf(SDL_Keycode sym, Uint16 mod) {
     switch (sym) {
         case SDLK_UP:
@@ -198,6 +200,8 @@ bool SdlBackend::Open(const Options& options) {
     SDL_GetRendererInfo(m.renderer, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m.textures = std::make_unique<TextureCache>(m.renderer, software);
+    // About a phone's share for decoded art: a screen and its open window stay, the rest goes.
+    m.textures->SetFileBudget(kTextureBudgetPixels);
     m.fonts = std::make_unique<FontLibrary>(m.renderer, software);
     if (m.fonts->Open())
         FontMetrics::SetCurrent(m.fonts.get());

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -88,6 +91,13 @@ int WindowRun(const LaunchOptions& options, SdlBackend& backend) {
 }  // namespace
 
 int SdlRunner::Main(const LaunchOptions& options) {
+#ifdef __GLIBC__
+    // Decoded images and scaled copies come and go as screens change. glibc raises its mmap
+    // threshold to the size of each such block freed, after which the next ones come from the
+    // heap and their memory is never handed back; a fixed threshold keeps them mapped, so the
+    // memory of art let go returns to the system.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SdlBackend backend;
     SdlBackend::Options o;
     o.fullscreen = options.fullscreen;

@@ -134,6 +134,23 @@ TEST_F(Drawing, EveryTintShowsWhetherPreparedOrTintedWhileDrawing) {
             << Show(placed[i].second);
 }
 
+TEST_F(Drawing, OnePixelBackdropsFillThePartOnScreen) {
+    // A one-texel sprite stretched far past the screen's edges (a room's backdrop, a dimmer),
+    // tinted and see-through: every pixel on screen has the blend, turned or not.
+    Sprite* dot = Sprite::Create(Texture::Create(1, 1, Color::white()), {0, 0, 1, 1}, {0.5f, 0.5f}, 1);
+    SpriteRenderer* r = MakeSprite("Backdrop", dot, {3, 0, 0});
+    r->transform()->SetLocalScale({20, 30, 1});
+    r->SetColor({0, 0, 1, 0.5f});
+    const Color blend = Color::Lerp(kBackground, Color::blue(), 0.5f);
+    for (float turn : {0.0f, 10.0f}) {
+        SCOPED_TRACE(turn);
+        r->transform()->SetLocalEulerAngles({0, 0, turn});
+        SdlBackend::Pixels px = Frame();
+        for (auto [x, y] : {std::pair{270, 480}, {5, 5}, {534, 954}, {5, 954}})
+            EXPECT_TRUE(Near(px.At(x, y), blend)) << x << ", " << y << ": " << Show(px.At(x, y));
+    }
+}
+
 TEST_F(Drawing, SlicedSpritesKeepTheirBorders) {
     // A 10 x 10 texture, a blue frame 2 texels wide around white, drawn 4 x 2 units at 10 per unit.
     Texture* t = Texture::Create(10, 10, Color::blue());

@@ -148,6 +148,12 @@ bool ScreenCentre(GameObject* obj, Vector2& out) {
 }
 
 // Reading order: top to bottom, then left to right; rows a few pixels apart still read as one row.
+// Reading order of two screen points: a row (within a few pixels) left to right, rows downwards.
+bool ReadsBefore(Vector2 a, Vector2 b) {
+    if (std::abs(a.y - b.y) > 8) return a.y > b.y;
+    return a.x < b.x;
+}
+
 void SortReading(std::vector<GameObject*>& list) {
     std::vector<std::pair<Vector2, GameObject*>> at;
     for (GameObject* g : list) {
@@ -155,10 +161,8 @@ void SortReading(std::vector<GameObject*>& list) {
         ScreenCentre(g, c);
         at.push_back({c, g});
     }
-    std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
-        if (std::abs(a.first.y - b.first.y) > 8) return a.first.y > b.first.y;
-        return a.first.x < b.first.x;
-    });
+    std::stable_sort(at.begin(), at.end(),
+                     [](const auto& a, const auto& b) { return ReadsBefore(a.first, b.first); });
     for (size_t i = 0; i < at.size(); ++i) list[i] = at[i].second;
 }
 
@@ -268,41 +272,53 @@ bool TryReach(GameObject* obj) {
 
 // Reachable objects and those a list can scroll to, in reading order. A list's entries stay
 // together where the list stands, in their own order, however far it has scrolled: else the
-// order would change under a player who steps through it.
+// order would change under a player who steps through it. Where a list stands is judged against
+// the objects in sight only, never against another list's entries far off screen.
 std::vector<GameObject*> Candidates() {
-    std::vector<GameObject*> all = EventSystem::Focusable();
-    std::vector<GameObject*> hidden = ScrolledAway();
-    while (!hidden.empty()) {
-        ScrollRect* sr = ListOf(hidden.front());
+    const std::vector<GameObject*> inSight = EventSystem::Focusable();
+    const std::vector<GameObject*> hidden = ScrolledAway();
+    std::vector<ScrollRect*> lists;
+    for (GameObject* h : hidden)
+        if (ScrollRect* sr = ListOf(h); std::find(lists.begin(), lists.end(), sr) == lists.end())
+            lists.push_back(sr);
+    struct Block {
+        size_t at;  // stands before inSight[at]
         std::vector<GameObject*> members;
-        size_t at = all.size();
-        for (size_t i = 0; i < all.size();) {
-            if (ListOf(all[i]) == sr) {
-                at = std::min(at, i);
-                members.push_back(all[i]);
-                all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
-            } else {
-                ++i;
+    };
+    std::vector<Block> blocks;
+    std::vector<bool> inBlock(inSight.size(), false);
+    for (ScrollRect* sr : lists) {
+        Block b{inSight.size(), {}};
+        for (size_t i = 0; i < inSight.size(); ++i)
+            if (ListOf(inSight[i]) == sr) {
+                b.at = std::min(b.at, i);
+                b.members.push_back(inSight[i]);
+                inBlock[i] = true;
             }
-        }
-        for (size_t i = 0; i < hidden.size();) {
-            if (ListOf(hidden[i]) == sr) {
-                members.push_back(hidden[i]);
-                hidden.erase(hidden.begin() + static_cast<std::ptrdiff_t>(i));
-            } else {
-                ++i;
-            }
-        }
-        SortReading(members);
-        if (at == all.size()) {
+        for (GameObject* h : hidden)
+            if (ListOf(h) == sr) b.members.push_back(h);
+        SortReading(b.members);
+        if (b.at == inSight.size()) {
             // Nothing of it in sight: it stands where its view does.
-            all.push_back(sr->gameObject());
-            SortReading(all);
-            auto pos = std::find(all.begin(), all.end(), sr->gameObject());
-            at = static_cast<size_t>(pos - all.begin());
-            all.erase(pos);
+            Vector2 view;
+            ScreenCentre(sr->gameObject(), view);
+            b.at = 0;
+            for (size_t i = 0; i < inSight.size(); ++i) {
+                Vector2 c;
+                ScreenCentre(inSight[i], c);
+                if (ReadsBefore(c, view)) b.at = i + 1;
+            }
         }
-        all.insert(all.begin() + static_cast<std::ptrdiff_t>(at), members.begin(), members.end());
+        blocks.push_back(std::move(b));
+    }
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const Block& a, const Block& b) { return a.at < b.at; });
+    std::vector<GameObject*> all;
+    size_t next = 0;
+    for (size_t i = 0; i <= inSight.size(); ++i) {
+        for (; next < blocks.size() && blocks[next].at == i; ++next)
+            all.insert(all.end(), blocks[next].members.begin(), blocks[next].members.end());
+        if (i < inSight.size() && !inBlock[i]) all.push_back(inSight[i]);
     }
     return all;
 }

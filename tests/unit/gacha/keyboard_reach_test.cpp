@@ -24,9 +24,12 @@
 #include "game/foundation/CostType.h"
 #include "game/gacha/CatGachaManager.h"
 #include "game/gacha/FourCutManager.h"
+#include "game/lobby/Furniture.h"
 #include "game/lobby/LobbyManager.h"
 #include "game/lobby_ui/LobbyUIManager.h"
+#include "game/lobby_ui/MenuSelectFurniture.h"
 #include "game/lobby_ui/PopUpManager.h"
+#include "game/lobby_ui/WinCat.h"
 #include "game/lobby_ui/WinCut.h"
 #include "game/lobby_ui/WinFntInven.h"
 #include "game/lobby_ui/WinFntShop.h"
@@ -149,44 +152,44 @@ protected:
         Step(40);  // the window's opening tween
         const std::vector<GameObject*> targets = Pressable(root);
         ASSERT_FALSE(targets.empty()) << "no button to reach";
-        // One whole round: Tab until the focus comes back to where it started.
-        engine::EventSystem::SetFocus(nullptr);
-        Key(K::Next);
-        GameObject* first = engine::EventSystem::focusedObject();
-        ASSERT_NE(first, nullptr) << "the first key focuses nothing";
-        std::set<GameObject*> seen{first};
-        constexpr int kCap = 2000;
-        int round = 0;
-        do {
-            Key(K::Next);
-            if (GameObject* f = engine::EventSystem::focusedObject()) seen.insert(f);
-        } while (engine::EventSystem::focusedObject() != first && ++round < kCap);
-        EXPECT_LT(round, kCap) << "Tab never comes back round";
-        for (GameObject* t : targets) {
-            if (!seen.count(t)) {
-                ADD_FAILURE() << "Tab never reaches " << PathOf(t);
-                continue;
-            }
-            // Tab again to it, so that a list scrolls it into view.
-            for (int i = 0; i <= round && engine::EventSystem::focusedObject() != t; ++i) Key(K::Next);
-            ASSERT_EQ(engine::EventSystem::focusedObject(), t) << PathOf(t);
+        std::set<GameObject*> seen;
+        // Enter on each target the first time Tab brings it (a list has scrolled it into view).
+        auto visit = [&](GameObject* f) {
+            if (!f || !seen.insert(f).second) return;
+            if (std::find(targets.begin(), targets.end(), f) == targets.end()) return;
             int presses = 0;
-            if (auto* b = t->GetComponent<engine::Button>()) {
+            if (auto* b = f->GetComponent<engine::Button>()) {
                 engine::UIEvent<> own = b->onClick();
                 b->onClick().RemoveAllListeners();
                 b->onClick().AddListener([&presses] { ++presses; });
                 Key(K::Submit);
                 b->onClick() = own;
-            } else if (auto* tg = t->GetComponent<engine::Toggle>()) {
-                if (tg->isOn()) continue;  // a tab already chosen: a press keeps it so
+            } else if (auto* tg = f->GetComponent<engine::Toggle>()) {
+                if (tg->isOn()) return;  // a tab already chosen: a press keeps it so
                 engine::UIEvent<bool> own = tg->onValueChanged();
                 tg->onValueChanged().RemoveAllListeners();
                 tg->onValueChanged().AddListener([&presses](bool) { ++presses; });
                 Key(K::Submit);
                 tg->onValueChanged() = own;
             }
-            EXPECT_EQ(presses, 1) << "Enter on " << PathOf(t);
-        }
+            EXPECT_EQ(presses, 1) << "Enter on " << PathOf(f);
+            EXPECT_EQ(engine::EventSystem::focusedObject(), f) << "Enter moved the focus off " << PathOf(f);
+        };
+        // One whole round: Tab until the focus comes back to where it started.
+        engine::EventSystem::SetFocus(nullptr);
+        Key(K::Next);
+        GameObject* first = engine::EventSystem::focusedObject();
+        ASSERT_NE(first, nullptr) << "the first key focuses nothing";
+        visit(first);
+        constexpr int kCap = 2000;
+        int round = 0;
+        do {
+            Key(K::Next);
+            visit(engine::EventSystem::focusedObject());
+        } while (engine::EventSystem::focusedObject() != first && ++round < kCap);
+        EXPECT_LT(round, kCap) << "Tab never comes back round";
+        for (GameObject* t : targets)
+            if (!seen.count(t)) ADD_FAILURE() << "Tab never reaches " << PathOf(t);
     }
 };
 
@@ -232,6 +235,18 @@ TEST_F(KeyboardReach, EveryLobbyWindowAndPopUp) {
          [](LobbyUIManager& ui) {
              ui.OpenWinStageStart();
              return ui.winStage->gameObject();
+         }},
+        {"cat window",
+         [](LobbyUIManager& ui) {
+             ui.OpenWinCat();
+             return ui.winCat->gameObject();
+         }},
+        {"furniture menu",
+         [](LobbyUIManager& ui) -> GameObject* {
+             auto* fnt = engine::FindObjectOfType<Furniture>();
+             if (!fnt) return nullptr;
+             ui.OpenMenuSelectFnt(*fnt);
+             return ui.menuSelectFnt->gameObject();
          }},
         {"comic list",
          [](LobbyUIManager& ui) {
@@ -283,6 +298,75 @@ TEST_F(KeyboardReach, EveryLobbyWindowAndPopUp) {
         LobbyUIManager* ui = Lobby();
         ASSERT_NE(ui, nullptr) << c.what;
         CheckWindow(c.what, c.open(*ui));
+    }
+}
+
+// A stage's pause and result windows, the gacha and a comic, reached from the keyboard as the
+// lobby's windows are.
+TEST_F(KeyboardReach, StageGachaAndComicWindows) {
+    struct Case {
+        const char* what;
+        // Opens the window from the lobby at rest and gives its root.
+        std::function<GameObject*()> open;
+    };
+    auto stage = [&]() -> UIManager* {
+        GameData::Instance()->LoadCats();
+        if (!engine::SceneManager::LoadSceneNow("InGame")) return nullptr;
+        for (int i = 0; i < 600; ++i) {
+            Step();
+            if (auto* gm = engine::FindObjectOfType<GameManager>();
+                gm && gm->state() == GameManager::State::Ready)
+                return engine::FindObjectOfType<UIManager>();
+        }
+        return nullptr;
+    };
+    const Case cases[] = {
+        {"stage pause window",
+         [&]() -> GameObject* {
+             UIManager* ui = stage();
+             if (!ui || !ui->winOption) return nullptr;
+             Step(60);                           // the cat templates
+             engine::Input::PressKey(K::Start);  // pausing wants a run under way
+             Step(5);
+             ui->OpenWinOption();
+             return ui->winOption->gameObject();
+         }},
+        {"stage cleared",
+         [&]() -> GameObject* {
+             UIManager* ui = stage();
+             if (!ui || !ui->winResult) return nullptr;
+             ui->PopClear(1);
+             return ui->winResult->gameObject();
+         }},
+        {"stage failed",
+         [&]() -> GameObject* {
+             UIManager* ui = stage();
+             if (!ui || !ui->winResult) return nullptr;
+             ui->PopGameOver();
+             return ui->winResult->gameObject();
+         }},
+        {"gacha",
+         [&]() -> GameObject* {
+             if (!engine::SceneManager::LoadSceneNow("CatGacha")) return nullptr;
+             Step(60);  // the curtain
+             CatGachaManager* gacha = CatGachaManager::Instance();
+             return gacha ? gacha->gameObject() : nullptr;
+         }},
+        {"comic",
+         [&]() -> GameObject* {
+             Tap("Canvas/LobbyUI/BtnMenuMain/Btns/BtnFolding");
+             Step(40);
+             Tap("Canvas/LobbyUI/BtnMenuMain/Btns/BtnWinCut");
+             Step(30);
+             Tap("Canvas/WinCut/scrollView/Grid/BtnCut1");
+             Step(30);
+             FourCutManager* viewer = engine::FindObjectOfType<FourCutManager>();
+             return viewer ? viewer->gameObject() : nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(Lobby(), nullptr) << c.what;
+        CheckWindow(c.what, c.open());
     }
 }
 

@@ -19,9 +19,9 @@ class Texture;
 // tinted and scaled to the size it is drawn at, kept while in use. One is made only for a draw
 // asked for again the next frame, so a tint or size animating (new each frame) falls back to
 // the renderer's own way instead of filling memory with copies seen once; a handful are made
-// per frame, and over budget the copies idle longest make room. Its textures
-// are streaming ones, whose pixels the software renderer keeps in memory and hands out on lock,
-// so the copies are cut from the texture itself rather than from a second decoded image.
+// per frame, and over budget the copies idle longest make room. Its textures are streaming
+// ones, whose pixels the software renderer keeps in memory and hands out on lock, so the copies
+// are cut from the texture itself rather than from a second decoded image.
 //
 // File textures not drawn for a while are let go once the decoded files pass a budget, oldest
 // first, so memory follows what the screens in use show instead of everything seen since start.

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameData/GameData.h"
@@ -65,6 +66,8 @@ void WinPopUpCfm::ResetIcon() {
 void WinPopUpCfm::ShowWindow() {
     Show(true);
     PlayTweens(tweens);
+    // Its one button: Enter confirms at once, without a key to focus it first.
+    if (BtnCfm) engine::EventSystem::SetDefaultFocus(BtnCfm->gameObject());
 }
 
 void WinPopUpCfm::OpenWin(CfmType cfmType, int rewardId, const std::string&, Action action) {
@@ -131,6 +134,8 @@ void WinPopUpCfm::CloseWindow() {
     BtnActtion = nullptr;
     SetActive(backIcon.get(), false);
     Show(false);
+    if (BtnCfm && engine::EventSystem::defaultFocus() == BtnCfm->gameObject())
+        engine::EventSystem::SetDefaultFocus(nullptr);
     if (action) action();
     engine::Log::Info("Close");
 }

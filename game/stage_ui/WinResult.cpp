@@ -73,7 +73,8 @@ engine::GameObject* WinResult::MainButton() const {
 
 void WinResult::Update() {
     engine::GameObject* main = MainButton();
-    if (engine::EventSystem::defaultFocus() != main) engine::EventSystem::SetDefaultFocus(main);
+    // Only while shown: a hidden result leaves other windows' main buttons be.
+    if (main && engine::EventSystem::defaultFocus() != main) engine::EventSystem::SetDefaultFocus(main);
     if (main && engine::Input::keyDown(engine::Input::Key::Start)) engine::EventSystem::Press(main);
 }
 

@@ -301,6 +301,24 @@ TEST_F(KeyboardReach, EveryLobbyWindowAndPopUp) {
     }
 }
 
+// A notice's one button is its window's main one: a single Enter confirms it, and once it is
+// closed Enter is the lobby's again.
+TEST_F(KeyboardReach, OneEnterConfirmsANotice) {
+    LobbyUIManager* ui = Lobby();
+    ASSERT_NE(ui, nullptr);
+    WinPopUpCfm* cfm = ui->popUpManager->popCfm.get();
+    ASSERT_NE(cfm, nullptr);
+    ui->PopCatJellyFull();
+    Step(40);
+    ASSERT_TRUE(cfm->isShown());
+    engine::EventSystem::SetFocus(nullptr);
+    Key(K::Submit);
+    EXPECT_FALSE(cfm->isShown());
+    EXPECT_EQ(engine::EventSystem::defaultFocus(), nullptr);
+    Key(K::Next);
+    EXPECT_NE(engine::EventSystem::focusedObject(), nullptr) << "the lobby's buttons take the focus again";
+}
+
 // A stage's pause and result windows, the gacha and a comic, reached from the keyboard as the
 // lobby's windows are.
 TEST_F(KeyboardReach, StageGachaAndComicWindows) {

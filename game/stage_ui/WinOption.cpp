@@ -1,6 +1,7 @@
 #include "game/stage_ui/WinOption.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(WinOption, "WinOption");
@@ -30,9 +31,13 @@ void WinOption::Init() {
 
 void WinOption::OpenWindow() {
     if (gameObj) gameObj->SetActive(true);
+    // Its closing button (resume, in a stage) is its main one: Enter first goes back to play.
+    if (btnClose) engine::EventSystem::SetDefaultFocus(btnClose->gameObject());
 }
 
 void WinOption::CloseWindow() {
     if (bg) bg->SetEnabled(false);
     if (gameObj) gameObj->SetActive(false);
+    if (btnClose && engine::EventSystem::defaultFocus() == btnClose->gameObject())
+        engine::EventSystem::SetDefaultFocus(nullptr);
 }

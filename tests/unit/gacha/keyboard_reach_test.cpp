@@ -101,6 +101,19 @@ protected:
         return lobby && lobby->curState == LobbyManager::State::LobbyMode ? ui : nullptr;
     }
 
+    // A story stage ready to start, loaded over the lobby.
+    UIManager* ReadyStage() {
+        GameData::Instance()->LoadCats();
+        if (!engine::SceneManager::LoadSceneNow("InGame")) return nullptr;
+        for (int i = 0; i < 600; ++i) {
+            Step();
+            if (auto* gm = engine::FindObjectOfType<GameManager>();
+                gm && gm->state() == GameManager::State::Ready)
+                return engine::FindObjectOfType<UIManager>();
+        }
+        return nullptr;
+    }
+
     // The buttons and toggles below root a player can see and press: switched on, interactable,
     // their middle on the screen, not shrunk to nothing. A list's entries count wherever its scrolling can
     // bring them.
@@ -319,6 +332,24 @@ TEST_F(KeyboardReach, OneEnterConfirmsANotice) {
     EXPECT_NE(engine::EventSystem::focusedObject(), nullptr) << "the lobby's buttons take the focus again";
 }
 
+// A paused run's main button is Resume: the first Enter goes back to play.
+TEST_F(KeyboardReach, OneEnterResumesAPausedRun) {
+    ASSERT_NE(Lobby(), nullptr);
+    UIManager* ui = ReadyStage();
+    ASSERT_TRUE(ui && ui->winOption);
+    Step(60);  // the cat templates
+    Key(K::Start);
+    GameManager* gm = engine::FindObjectOfType<GameManager>();
+    ASSERT_EQ(gm->state(), GameManager::State::Game);
+    ui->OpenWinOption();
+    Step(20);
+    ASSERT_EQ(gm->state(), GameManager::State::Pause);
+    engine::EventSystem::SetFocus(nullptr);
+    Key(K::Submit);
+    EXPECT_FALSE(ui->winOption->isOpen());
+    EXPECT_EQ(gm->state(), GameManager::State::Game);
+}
+
 // A stage's pause and result windows, the gacha and a comic, reached from the keyboard as the
 // lobby's windows are.
 TEST_F(KeyboardReach, StageGachaAndComicWindows) {
@@ -327,21 +358,10 @@ TEST_F(KeyboardReach, StageGachaAndComicWindows) {
         // Opens the window from the lobby at rest and gives its root.
         std::function<GameObject*()> open;
     };
-    auto stage = [&]() -> UIManager* {
-        GameData::Instance()->LoadCats();
-        if (!engine::SceneManager::LoadSceneNow("InGame")) return nullptr;
-        for (int i = 0; i < 600; ++i) {
-            Step();
-            if (auto* gm = engine::FindObjectOfType<GameManager>();
-                gm && gm->state() == GameManager::State::Ready)
-                return engine::FindObjectOfType<UIManager>();
-        }
-        return nullptr;
-    };
     const Case cases[] = {
         {"stage pause window",
          [&]() -> GameObject* {
-             UIManager* ui = stage();
+             UIManager* ui = ReadyStage();
              if (!ui || !ui->winOption) return nullptr;
              Step(60);                           // the cat templates
              engine::Input::PressKey(K::Start);  // pausing wants a run under way
@@ -351,14 +371,14 @@ TEST_F(KeyboardReach, StageGachaAndComicWindows) {
          }},
         {"stage cleared",
          [&]() -> GameObject* {
-             UIManager* ui = stage();
+             UIManager* ui = ReadyStage();
              if (!ui || !ui->winResult) return nullptr;
              ui->PopClear(1);
              return ui->winResult->gameObject();
          }},
         {"stage failed",
          [&]() -> GameObject* {
-             UIManager* ui = stage();
+             UIManager* ui = ReadyStage();
              if (!ui || !ui->winResult) return nullptr;
              ui->PopGameOver();
              return ui->winResult->gameObject();

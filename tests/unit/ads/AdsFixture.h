@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "tests/unit/fresh_folder.h"
 
 // A fresh world, quiet log and a data folder of the test's own.
 class AdsFixture : public ::testing::Test {
@@ -19,10 +20,7 @@ protected:
         engine::Log::SetEcho(false);
         engine::Platform::SetPlatform(engine::PlatformKind::Desktop);
         engine::Platform::SetScreenSize(1080, 1920);
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-ads-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-ads");
         engine::Platform::SetDataPath(folder_.string());
     }
     void TearDown() override {

@@ -32,12 +32,13 @@
 #include "game/boot/LogoManager.h"
 #include "game/boot/StartUp.h"
 #include "game/boot/TitleManager.h"
-#include "tests/unit/stage/HiddenScene.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/Fade.h"
 #include "game/foundation/FadeCatFoot.h"
 #include "game/profile/EventManager.h"
 #include "game/profile/UserInfoManager.h"
+#include "tests/unit/fresh_folder.h"
+#include "tests/unit/stage/HiddenScene.h"
 
 using namespace engine;
 
@@ -48,10 +49,7 @@ namespace {
 class TitleScenes : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-title-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-title");
         Restart();
     }
     // A fresh world on this test's data folder (a reset forgets the folder).

@@ -27,6 +27,7 @@
 #include "game/lobby/MapDrag.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/UserInfoManager.h"
+#include "tests/unit/fresh_folder.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ protected:
         engine::World::Reset();
         engine::Log::SetEcho(getenv("LOBBY_LOG") != nullptr);
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-fnt-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-fnt");
         std::filesystem::create_directories(folder_ / "Resources" / "GameData");
         engine::Platform::SetDataPath(folder_.string());
         data = GameData::Instance();
@@ -197,8 +195,7 @@ TEST_F(FurnitureTest, SelectionRingsShowOnePerGradeUpToWhatTheTemplateHas) {
         const char* resource;
         int id, grade;
         size_t shown;
-    } cases[] = {
-        {"Bed", 1, 1, 1}, {"Bed", 1, 2, 2}, {"Bed", 1, 6, 3}, {"BlankFurniture", 0, 0, 1}};
+    } cases[] = {{"Bed", 1, 1, 1}, {"Bed", 1, 2, 2}, {"Bed", 1, 6, 3}, {"BlankFurniture", 0, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.resource) + " grade " + std::to_string(c.grade));
         Furniture* fnt = Build(Record(0, c.id, c.grade), c.resource);

@@ -25,6 +25,7 @@
 #include "game/lobby/MapDrag.h"
 #include "game/profile/DealManager.h"
 #include "game/profile/UserInfoManager.h"
+#include "tests/unit/fresh_folder.h"
 
 namespace {
 
@@ -71,10 +72,7 @@ protected:
         engine::World::Reset();
         engine::Log::SetEcho(getenv("LOBBY_LOG") != nullptr);
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-lobby-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-lobby");
         std::filesystem::create_directories(folder_ / "Resources" / "GameData");
         engine::Platform::SetDataPath(folder_.string());
         data = GameData::Instance();

@@ -20,6 +20,7 @@
 #include "game/GameData/GameData.h"
 #include "game/foundation/AudioManager.h"
 #include "game/profile/UserInfoManager.h"
+#include "tests/unit/fresh_folder.h"
 
 class LobbySaveTest : public ::testing::Test {
 protected:
@@ -27,10 +28,7 @@ protected:
         engine::World::Reset();
         engine::Log::SetEcho(getenv("LOBBY_LOG") != nullptr);
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-lobbysave-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-lobbysave");
         std::filesystem::create_directories(folder_ / "Resources" / "GameData");
     }
     void TearDown() override {

@@ -57,6 +57,7 @@
 #include "game/lobby_ui/WinPopUpCfm.h"
 #include "game/lobby_ui/WinShop.h"
 #include "game/profile/UserInfoManager.h"
+#include "tests/unit/fresh_folder.h"
 
 namespace {
 
@@ -72,10 +73,7 @@ protected:
         engine::Log::SetEcho(getenv("LOBBY_LOG") != nullptr);
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Platform::SetLanguage("en");
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-lobby-scene-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-lobby-scene");
         std::filesystem::create_directories(folder_ / "Resources" / "GameData");
         engine::Platform::SetDataPath(folder_.string());
     }

@@ -28,6 +28,7 @@
 #include "game/profile/UserInfo.h"
 #include "game/profile/UserInfoManager.h"
 #include "game/stage_ui/HudParts.h"
+#include "tests/unit/fresh_folder.h"
 
 // The shipped pop-up prefab under a canvas, on the shipped tables and baked art, over a profile
 // written as a save file. Presses go straight to the buttons' click events.
@@ -40,10 +41,7 @@ protected:
         engine::Log::SetEcho(getenv("POPUP_LOG") != nullptr);
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Platform::SetLanguage(Language());
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-popup-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-popup");
         engine::Platform::SetDataPath(folder_.string());
 
         data = GameData::Instance();

@@ -25,6 +25,7 @@
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/UIManager.h"
+#include "tests/unit/fresh_folder.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ protected:
         engine::Log::SetEcho(false);
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Platform::SetLanguage("en");
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-stagepop-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-stagepop");
         engine::Platform::SetDataPath(folder_.string());
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "game/GameData/GameData.h"
 #include "game/profile/DateTime.h"
 #include "game/profile/UserInfoManager.h"
+#include "tests/unit/fresh_folder.h"
 
 // A profile test: its own data folder, a clock the test sets, and a world reset on both ends.
 class ProfileFixture : public ::testing::Test {
@@ -21,10 +22,7 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Log::SetEcho(false);
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-profile-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-profile");
         engine::Platform::SetDataPath(folder_.string());
         SetNow({2026, 3, 15, 12, 0, 0});
         DateTime::SetClock([this] { return now_.ToTime(); });

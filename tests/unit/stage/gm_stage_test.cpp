@@ -42,6 +42,7 @@
 #include "game/stage_ui/WinResult.h"
 #include "game/stage_ui/WinResultFail.h"
 #include "game/stage_ui/WinResultSuccess.h"
+#include "tests/unit/fresh_folder.h"
 #include "tests/unit/stage/HiddenScene.h"
 #include "tests/unit/stage/SceneManagers.h"
 
@@ -53,10 +54,7 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-gm-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-gm");
         engine::Platform::SetDataPath(folder_.string());
     }
     void TearDown() override {

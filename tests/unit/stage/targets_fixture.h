@@ -22,6 +22,7 @@
 #include "game/stage/MapManager.h"
 #include "game/stage/Target.h"
 #include "game/stage/TargetManager.h"
+#include "tests/unit/fresh_folder.h"
 #include "tests/unit/stage/SceneManagers.h"
 
 // The train fixture map (11 x 10 cells, limits (0.5, 0.5) to (9.5, 9.5); raised cells on row 2 at
@@ -32,10 +33,7 @@ protected:
         engine::World::Reset();
         engine::Log::SetEcho(getenv("TARGETS_LOG") != nullptr);
         engine::Resources::SetRoot(PURRADE_TEST_DATA_DIR "/stage/targets");
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-targets-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-targets");
         // The profile saves as the tests set scores and levels.
         std::filesystem::create_directories(folder_ / "Resources" / "GameData");
         engine::Platform::SetDataPath(folder_.string());

@@ -22,6 +22,7 @@
 #include "game/stage/HeadCat.h"
 #include "game/stage/MapManager.h"
 #include "game/stage/TailCat.h"
+#include "tests/unit/fresh_folder.h"
 #include "tests/unit/stage/SceneManagers.h"
 
 // A stage of the fixture map (tests/data/stage/train): 11 x 10 cells, limits (0.5, 0.5) to
@@ -33,10 +34,7 @@ protected:
         engine::World::Reset();
         engine::Log::SetEcho(getenv("TRAIN_LOG") != nullptr);
         engine::Resources::SetRoot(PURRADE_TEST_DATA_DIR "/stage/train");
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-train-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-train");
         engine::Platform::SetDataPath(folder_.string());
 
         GameData* data = GameData::Instance();

@@ -37,6 +37,7 @@
 #include "game/stage/TutorialBox.h"
 #include "game/stage_ui/TurialWindow.h"
 #include "game/stage_ui/UIManager.h"
+#include "tests/unit/fresh_folder.h"
 #include "tests/unit/stage/SceneManagers.h"
 
 namespace {
@@ -49,10 +50,7 @@ using engine::Vector2;
 class TutorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-guide-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-guide");
         engine::Log::SetEcho(false);  // the profile prints its whole record on creation
         StartRun();
     }

@@ -22,6 +22,7 @@
 #include "game/stage/GameManager.h"
 #include "game/stage_ui/HudParts.h"
 #include "game/stage_ui/UIManager.h"
+#include "tests/unit/fresh_folder.h"
 #include "tests/unit/stage/SceneManagers.h"
 
 // The shipped stage interface under a canvas, on the shipped tables, with a profile read from a
@@ -33,10 +34,7 @@ protected:
         engine::Log::SetEcho(getenv("HUD_LOG") != nullptr);
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Platform::SetLanguage("en");
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-hud-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-hud");
         std::filesystem::create_directories(folder_ / "Resources" / "GameData");
         engine::Platform::SetDataPath(folder_.string());
 

@@ -36,6 +36,7 @@
 #include "game/stage_ui/WinResult.h"
 #include "game/stage_ui/WinResultFail.h"
 #include "game/stage_ui/WinResultSuccess.h"
+#include "tests/unit/fresh_folder.h"
 
 // Adverts that show only when the test finishes them.
 class ScriptedAds : public AdService {
@@ -75,10 +76,7 @@ protected:
         engine::Log::SetEcho(false);
         engine::Resources::SetRoot(PURRADE_RESOURCES_DIR);
         engine::Platform::SetLanguage("en");
-        static int counter = 0;
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("purrade-result-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
+        folder_ = FreshFolder("purrade-result");
         engine::Platform::SetDataPath(folder_.string());
         DateTime::SetClock([] { return DateTime{2026, 3, 15, 12, 0, 0}.ToTime(); });
         engine::Random::InitState(1);

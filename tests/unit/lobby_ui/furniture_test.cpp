@@ -120,6 +120,12 @@ protected:
         engine::Input::SetPointer(false, at);
         Step();
     }
+    // Unfolds the lobby menu and taps one of its buttons.
+    void TapMenu(const std::string& button) {
+        Tap(kMenu + "BtnFolding");
+        Step(40);
+        Tap(kMenu + button);
+    }
     // The house's slot as the player taps it: a short press where the camera shows it.
     void TapSlot() {
         Furniture* slot = Slot();
@@ -149,9 +155,7 @@ TEST_F(FurnitureTest, ShopBuyPutAwayPlaceUpgradeSellAndRestart) {
     ASSERT_EQ(ui->winFntShop->btns.size(), GameData::Instance()->dataFurniture.list.size());
     EXPECT_TRUE(ui->winFntShop->ButtonOf(1)->isOpened());
 
-    Tap(kMenu + "BtnFolding");
-    Step(40);
-    Tap(kMenu + "BtnWinFntShop");
+    TapMenu("BtnWinFntShop");
     ASSERT_TRUE(ui->winFntShop->isOpen());
     EXPECT_EQ(Lobby()->curState, LobbyManager::State::UImode);
     EXPECT_TRUE(Slot()->blankFurniture->gameObject()->activeSelf()) << "the empty slot shows its marker";
@@ -246,9 +250,7 @@ TEST_F(FurnitureTest, ShopBuyPutAwayPlaceUpgradeSellAndRestart) {
 TEST_F(FurnitureTest, LackOfCatnipOpensTheLackPopUpSpendsNothingAndLeavesNoPreview) {
     ASSERT_TRUE(Start(50));
     LobbyUIManager* ui = UI();
-    Tap(kMenu + "BtnFolding");
-    Step(40);
-    Tap(kMenu + "BtnWinFntShop");
+    TapMenu("BtnWinFntShop");
     TapSlot();
     TapObject(ui->winFntShop->ButtonOf(1)->gameObject());
     ASSERT_EQ(ActivePreviews(), 1);
@@ -272,9 +274,7 @@ TEST_F(FurnitureTest, LackOfCatnipOpensTheLackPopUpSpendsNothingAndLeavesNoPrevi
 TEST_F(FurnitureTest, AStoredPieceUpgradesFromItsPopUpUpToItsTopGrade) {
     ASSERT_TRUE(Start(500));
     LobbyUIManager* ui = UI();
-    Tap(kMenu + "BtnFolding");
-    Step(40);
-    Tap(kMenu + "BtnWinFntInven");
+    TapMenu("BtnWinFntInven");
     ASSERT_TRUE(ui->winFntInven->isOpen());
     TapObject(InvenButton(1)->gameObject());
     WinPopUpInvenFnt* popUp = ui->popUpManager->popInvenFnt.get();
@@ -307,9 +307,7 @@ TEST_F(FurnitureTest, TheMenuShowsMaxAtTheTopGradeAndClosingTheShopDropsThePrevi
     ASSERT_TRUE(Start(500));
     LobbyUIManager* ui = UI();
     // Piece 1 placed and raised to the row's top.
-    Tap(kMenu + "BtnFolding");
-    Step(40);
-    Tap(kMenu + "BtnWinFntInven");
+    TapMenu("BtnWinFntInven");
     TapSlot();
     TapObject(InvenButton(1)->gameObject());
     Tap(kSelect + "BtnCheck");
